@@ -1,0 +1,22 @@
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include "controls/FlatStyle.h"
+#include "forms/main/Unit1.h"
+#include "platform/QtPlatform.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vardel"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(FlatStyle::programFont());
+
+    QtPlatform platform;
+    TForm1 Form1(platform);
+
+    Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
+                                          QGuiApplication::primaryScreen()->availableGeometry()));
+    Form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,59 @@
+// The diary's hot paths on a full table (3001 days, about 2 MB): a day change looks a key up twice
+// and rewrites the whole file; start-up reads it once.
+// Target: a save of a full diary well under 50 ms, so that a day change never feels slow.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "diary/DiaryFile.h"
+
+namespace {
+
+void fillTable(DiaryTable& table) {
+    const QDate first(2000, 1, 1);
+    for (int k = 1; k <= DiaryTable::SlotCount; ++k) {
+        TDiaryEntry& entry = table.slot(k);
+        entry.setText(DiaryField::EntryDate, first.addDays(k).toString(QStringLiteral("yyyy-MM-dd")));
+        entry.setText(DiaryField::TestSubject, QStringLiteral("Matematyka"));
+        entry.setText(DiaryField::OtherNote, QString(200, QLatin1Char('n')));
+    }
+}
+
+void BM_FindEntryLastOfFullTable(benchmark::State& state) {
+    DiaryTable table;
+    fillTable(table);
+    const QString last = QDate(2000, 1, 1).addDays(DiaryTable::SlotCount).toString(QStringLiteral("yyyy-MM-dd"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table.FindEntry(last));
+}
+BENCHMARK(BM_FindEntryLastOfFullTable);
+
+void BM_WriteFullDiaryFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dane.ekd"));
+    DiaryTable table;
+    fillTable(table);
+    for (auto _ : state)
+        WriteDiaryFile(path, table, DiaryTable::SlotCount);
+}
+BENCHMARK(BM_WriteFullDiaryFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFullDiaryFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dane.ekd"));
+    {
+        DiaryTable table;
+        fillTable(table);
+        WriteDiaryFile(path, table, DiaryTable::SlotCount);
+    }
+    for (auto _ : state) {
+        DiaryTable table;
+        benchmark::DoNotOptimize(ReadDiaryFile(path, table));
+    }
+}
+BENCHMARK(BM_ReadFullDiaryFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

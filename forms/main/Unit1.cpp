@@ -1,0 +1,92 @@
+// The main window's frame: creation, closing, the title bar, the clock.
+
+#include "forms/main/Unit1.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "controls/FlatEdit.h"
+#include "controls/FlatHint.h"
+#include "diary/DiaryFile.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/Platform.h"
+#include "platform/WindowDrag.h"
+
+// The pictures are compiled into the program's own static library, which the linker would otherwise
+// leave out.
+static void initResources() {
+    Q_INIT_RESOURCE(vardel);
+}
+
+namespace {
+
+const QString DiaryFileMissingMessage =
+    QStringLiteral("Plik dane.ekd jest ukryty lub \r\nnie został utworzony ! ");
+
+} // namespace
+
+TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform) {
+    initResources();
+    buildFrame();
+    buildEntryEditor();
+    runGuarded(m_platform, [this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    FlatHint1->setHintHidePause(100000);
+    Napis->clear();
+
+    DiaryFilePath = m_platform.programFolder() + QStringLiteral("dane.ekd");
+    setCalendarDate(m_platform.today());
+    const QString todayKey = m_platform.regionalSettings().dateToStr(Kalendarz->selectedDate());
+    Label2->setText(QStringLiteral("Data: ") + todayKey);
+    ShowDateCaption();
+    if (!ReadDiaryFile(DiaryFilePath, DiaryTable))
+        m_platform.showMessage(DiaryFileMissingMessage);
+    EntryCount = DiaryTable.CountEntries();
+    ShowEntry(todayKey);
+    Combobox1->setFocus();
+}
+
+// Closing in any way stores the entry on screen; when the diary cannot be written the window stays
+// open, so nothing typed is lost.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!runGuarded(m_platform, [this] { SpeedButton1Click(); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TForm1::SpeedButton2Click() {
+    close();
+}
+
+void TForm1::FlatButton6Click() {
+    close();
+}
+
+void TForm1::SpeedButton3Click() {
+    showMinimized();
+}
+
+void TForm1::Timer1Timer() {
+    Label11->setText(m_platform.regionalSettings().timeToStr(m_platform.now()));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == Belka || watched == Napis) {
+            BeginWindowDrag(m_platform, this, mouse->button());
+            return true;
+        }
+        m_dayChosenByThisClick = false; // a new click on the calendar's days begins
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The main window. It owns the diary table (DiaryTable, EntryCount) and is the only writer of the
+// diary file dane.ekd beside the program: the file is read once while the window is created and
+// rewritten whole by every save. A save runs when the user picks a day in Kalendarz and when the
+// window closes; the fields always show the day whose key is in the hidden label Label2.
+// Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp.
+
+#include <array>
+
+#include <QDate>
+#include <QWidget>
+
+#include "diary/DiaryTable.h"
+
+class FlatButton;
+class FlatEdit;
+class FlatHint;
+class FlatMemo;
+class FlatPanel;
+class FlatSpeedButton;
+class Platform;
+class QCalendarWidget;
+class QLabel;
+class QTimer;
+
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(Platform& platform, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The diary.
+    ::DiaryTable DiaryTable;
+    int EntryCount = 0;
+    QString DiaryFilePath;
+
+    // Entry editor.
+    void SpeedButton1Click();
+    void KalendarzClick();
+    void ShowEntry(const QString& dateText);
+    void ShowDateCaption();
+    void ClearEntryFields();
+
+    // Frame.
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void FlatButton6Click();
+    void Timer1Timer();
+
+    // Frame and panels.
+    FlatPanel* Panel7 = nullptr;
+    QLabel* Belka = nullptr;
+    QLabel* Napis = nullptr;
+    FlatSpeedButton* SpeedButton3 = nullptr;
+    FlatSpeedButton* SpeedButton2 = nullptr;
+    FlatPanel* LeftFramePanel = nullptr;
+    FlatPanel* Panel6 = nullptr;
+    FlatPanel* Panel5 = nullptr;
+    FlatPanel* Panel = nullptr;
+    FlatPanel* Panel3 = nullptr;
+    FlatPanel* Panel2 = nullptr;
+    FlatPanel* Panel4 = nullptr;
+    FlatPanel* ppanel = nullptr;
+    FlatButton* FlatButton6 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    FlatHint* FlatHint1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Entry editor.
+    QCalendarWidget* Kalendarz = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label9 = nullptr;
+    FlatEdit* Combobox1 = nullptr;
+    FlatEdit* Combobox2 = nullptr;
+    FlatEdit* Combobox3 = nullptr;
+    FlatMemo* RichEdit1 = nullptr;
+    std::array<FlatEdit*, 8> SubjectEdits{}; // Edit1 .. Edit8
+    std::array<FlatEdit*, 8> MarkEdits{};    // edit9, Edit10 .. Edit16
+    FlatSpeedButton* SpeedButton1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildFrame();
+    void buildEntryEditor();
+    void buildCalendar();
+    void setCalendarDate(QDate date);
+    void onCalendarSelectionChanged();
+    void onCalendarClicked();
+    void storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const;
+    QString shownKey() const;
+
+    Platform& m_platform;
+    bool m_settingCalendarFromCode = false;
+    bool m_dayChosenByThisClick = false;
+};

@@ -1,0 +1,118 @@
+// The entry editor: the calendar, the twenty fields of the day's entry and its date captions.
+
+#include <QCalendarWidget>
+#include <QLabel>
+
+#include "controls/FlatEdit.h"
+#include "controls/FlatMemo.h"
+#include "diary/DiaryFile.h"
+#include "forms/main/PolishDateCaption.h"
+#include "forms/main/Unit1.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/Platform.h"
+
+namespace {
+
+const QString DatePrefix = QStringLiteral("Data: ");
+
+} // namespace
+
+QString TForm1::shownKey() const {
+    return Label2->text().mid(DatePrefix.size());
+}
+
+void TForm1::storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const {
+    entry.setText(DiaryField::EntryDate, key);
+    entry.setText(DiaryField::TestSubject, Combobox1->text());
+    entry.setText(DiaryField::QuizSubject1, Combobox2->text());
+    entry.setText(DiaryField::QuizSubject2, Combobox3->text());
+    for (int row = 1; row <= 8; ++row) {
+        entry.setText(subjectField(row), SubjectEdits[row - 1]->text());
+        entry.setText(markField(row), MarkEdits[row - 1]->text());
+    }
+    entry.setText(DiaryField::OtherNote, RichEdit1->windowsText());
+}
+
+// Stores the fields as the entry of the day in Label2 and rewrites the diary file. A write failure
+// propagates to the handler that asked for the save.
+void TForm1::SpeedButton1Click() {
+    const QString key = shownKey();
+    const int slot = DiaryTable.slotForSave(key);
+    if (slot == 0) {
+        m_platform.showMessage(QStringLiteral("Dziennik jest pełny: ma już %1 wpisów.\r\n"
+                                              "Wpis z dnia %2 nie został zapisany.")
+                                   .arg(DiaryTable::SlotCount)
+                                   .arg(key));
+        return;
+    }
+    storeFieldsInSlot(DiaryTable.slot(slot), key);
+    EntryCount = DiaryTable.CountEntries();
+    WriteDiaryFile(DiaryFilePath, DiaryTable, EntryCount);
+}
+
+void TForm1::KalendarzClick() {
+    SpeedButton1Click();
+    const QString key = m_platform.regionalSettings().dateToStr(Kalendarz->selectedDate());
+    Label2->setText(DatePrefix + key);
+    ShowDateCaption();
+    if (DiaryTable.FindEntry(key) != 0) {
+        ShowEntry(key);
+        return;
+    }
+    ClearEntryFields();
+}
+
+void TForm1::ShowEntry(const QString& dateText) {
+    const int slot = DiaryTable.FindEntry(dateText);
+    if (slot == 0)
+        return;
+    const TDiaryEntry& entry = DiaryTable.slot(slot);
+    Label2->setText(DatePrefix + entry.text(DiaryField::EntryDate));
+    ShowDateCaption();
+    Combobox1->setText(entry.text(DiaryField::TestSubject));
+    Combobox2->setText(entry.text(DiaryField::QuizSubject1));
+    Combobox3->setText(entry.text(DiaryField::QuizSubject2));
+    for (int row = 1; row <= 8; ++row) {
+        SubjectEdits[row - 1]->setText(entry.text(subjectField(row)));
+        MarkEdits[row - 1]->setText(entry.text(markField(row)));
+    }
+    RichEdit1->setWindowsText(entry.text(DiaryField::OtherNote));
+}
+
+void TForm1::ShowDateCaption() {
+    const QDate date = m_platform.regionalSettings().strToDate(shownKey());
+    Label8->setText(date.isValid() ? polishDateCaption(date) : QString());
+    Label12->setText(date.isValid() ? polishWeekdayCaption(date) : QString());
+}
+
+void TForm1::ClearEntryFields() {
+    Combobox1->clear();
+    Combobox2->clear();
+    Combobox3->clear();
+    for (FlatEdit* edit : SubjectEdits)
+        edit->clear();
+    for (FlatEdit* edit : MarkEdits)
+        edit->clear();
+    RichEdit1->clear();
+}
+
+void TForm1::setCalendarDate(QDate date) {
+    m_settingCalendarFromCode = true;
+    Kalendarz->setSelectedDate(date);
+    m_settingCalendarFromCode = false;
+}
+
+// Every day the user chooses runs KalendarzClick once: a new day (mouse or keyboard) through the
+// selection, the day already shown through the click that did not change the selection.
+void TForm1::onCalendarSelectionChanged() {
+    if (m_settingCalendarFromCode)
+        return;
+    m_dayChosenByThisClick = true;
+    runGuarded(m_platform, [this] { KalendarzClick(); });
+}
+
+void TForm1::onCalendarClicked() {
+    if (!m_dayChosenByThisClick)
+        runGuarded(m_platform, [this] { KalendarzClick(); });
+    m_dayChosenByThisClick = false;
+}

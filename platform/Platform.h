@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include "platform/RegionalSettings.h"
+
+class QImage;
+class QWidget;
+
+// Everything the desktop gives the program and a test must be able to see or script. The program
+// gets QtPlatform; tests get a fake that records what was shown and answers from a script.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual const RegionalSettings& regionalSettings() const = 0;
+    // The folder of the executable, ending in '/': every data file lives there.
+    virtual QString programFolder() const = 0;
+    virtual QDate today() const = 0;
+    virtual QTime now() const = 0;
+
+    // A plain message box titled with the program's name; the program goes on after it.
+    virtual void showMessage(const QString& text) = 0;
+    // The standard error box for a step that failed, with the system's text.
+    virtual void showErrorBox(const QString& systemText) = 0;
+    // The modal input box; no value when the user cancels it.
+    virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                            const QString& defaultText) = 0;
+
+    // Opens a file, web address or mailto: address with the desktop's handler.
+    virtual bool shellOpen(const QString& target) = 0;
+    // Starts a program by its path, with no arguments.
+    virtual bool startProgram(const QString& path) = 0;
+    virtual void beep() = 0;
+    // Holds the GUI thread for the given time.
+    virtual void pause(int milliseconds) = 0;
+    // Shows the print dialog and prints the image on one page; false when the user cancels.
+    virtual bool printImage(const QImage& page, const QString& documentName) = 0;
+    // Lets the user move a borderless window with the mouse until the button is released.
+    virtual void moveWindowWithMouse(QWidget* window) = 0;
+};

@@ -1,0 +1,106 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QThread>
+#include <QUrl>
+#include <QWindow>
+
+#include "platform/FileError.h"
+#include "platform/WindowDrag.h"
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Vardel");
+
+void showBox(QMessageBox::Icon icon, const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(icon, ProgramTitle, shown, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+QtPlatform::QtPlatform() : m_regional(RegionalSettings::polishDefaults()) {}
+
+QString QtPlatform::programFolder() const {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QDate QtPlatform::today() const {
+    return QDate::currentDate();
+}
+
+QTime QtPlatform::now() const {
+    return QTime::currentTime();
+}
+
+void QtPlatform::showMessage(const QString& text) {
+    showBox(QMessageBox::NoIcon, text);
+}
+
+void QtPlatform::showErrorBox(const QString& systemText) {
+    showBox(QMessageBox::Critical, systemText);
+}
+
+std::optional<QString> QtPlatform::inputBox(const QString& caption, const QString& prompt,
+                                            const QString& defaultText) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal,
+                                               defaultText, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+bool QtPlatform::shellOpen(const QString& target) {
+    const QUrl url(target, QUrl::StrictMode);
+    const bool isAddress = url.isValid() && url.scheme().size() > 1;
+    return QDesktopServices::openUrl(isAddress ? url : QUrl::fromLocalFile(target));
+}
+
+bool QtPlatform::startProgram(const QString& path) {
+    return QProcess::startDetached(path, {});
+}
+
+void QtPlatform::beep() {
+    QApplication::beep();
+}
+
+void QtPlatform::pause(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+bool QtPlatform::printImage(const QImage& page, const QString& documentName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw FileError(QStringLiteral("Printing failed: the printer could not be opened."));
+    const QRect area = painter.viewport();
+    const QSize size = page.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.setViewport(area.x(), area.y(), size.width(), size.height());
+    painter.setWindow(page.rect());
+    painter.drawImage(0, 0, page);
+    return painter.end();
+}
+
+void QtPlatform::moveWindowWithMouse(QWidget* window) {
+    QWidget* topLevel = window->window();
+    QWindow* handle = topLevel->windowHandle();
+    if (handle != nullptr && handle->startSystemMove())
+        return;
+    new MouseWindowMover(topLevel);
+}

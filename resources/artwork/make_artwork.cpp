@@ -1,0 +1,177 @@
+// Draws the main window's pictures into resources/images. Run by scripts/make-artwork; the PNGs it
+// writes are kept in the repository and compiled into the program.
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor FrameBlue(0x00, 0x4E, 0x98);
+const QColor TitleBlue(0x00, 0x66, 0xC1);
+const QColor TextBlue(0x00, 0x78, 0xE6);
+const QColor SkyBlue(0xA6, 0xCA, 0xF0);
+const QColor PaleBlue(0xD6, 0xE6, 0xF8);
+
+QImage blank(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QFont font(int pixelSize, bool bold) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+// Title bar, 690 x 25: the name and major version on a blue gradient at the left that fades to the
+// pale blue behind the typed title, and the minimise and close symbols at the right end.
+QImage titleBar() {
+    QImage image(690, 25, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 690, 0);
+    fill.setColorAt(0.0, FrameBlue);
+    fill.setColorAt(0.25, TitleBlue);
+    fill.setColorAt(0.45, SkyBlue);
+    fill.setColorAt(1.0, PaleBlue);
+    p.fillRect(image.rect(), fill);
+    QLinearGradient shine(0, 0, 0, 25);
+    shine.setColorAt(0.0, QColor(255, 255, 255, 90));
+    shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+    p.fillRect(image.rect(), shine);
+
+    p.setPen(Qt::white);
+    p.setFont(font(15, true));
+    p.drawText(QRect(10, 0, 120, 25), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Vardel"));
+    p.setFont(font(11, true));
+    p.setPen(PaleBlue);
+    p.drawText(QRect(66, 1, 40, 25), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("3"));
+
+    // The buttons of the window lie over these symbols: 631 and 656 from the left, 2 below the top.
+    for (int left : {631, 656}) {
+        const QRectF box(left + 1.5, 3.5, 20, 19);
+        p.setPen(QPen(TitleBlue, 1));
+        p.setBrush(QColor(255, 255, 255, 150));
+        p.drawRoundedRect(box, 3, 3);
+    }
+    p.setPen(QPen(FrameBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(637, 17), QPointF(647, 17));
+    p.drawLine(QPointF(662, 8), QPointF(672, 18));
+    p.drawLine(QPointF(672, 8), QPointF(662, 18));
+    return image;
+}
+
+// Strip between the calendar panel and the entry, 15 x 395.
+QImage sideStrip() {
+    QImage image(15, 395, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 15, 0);
+    fill.setColorAt(0.0, SkyBlue);
+    fill.setColorAt(1.0, Qt::white);
+    p.fillRect(image.rect(), fill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(TitleBlue);
+    for (int y = 12; y < 395; y += 24)
+        p.drawEllipse(QPointF(5.5, y), 1.6, 1.6);
+    return image;
+}
+
+// A calendar page, 28 x 28, at the right of the date captions.
+QImage calendarPage() {
+    QImage image = blank(28, 28);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(TitleBlue, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(2.5, 4.5, 23, 21), 2, 2);
+    p.setBrush(TitleBlue);
+    p.drawRect(QRectF(2.5, 4.5, 23, 6));
+    p.setPen(QPen(FrameBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 2), QPointF(8, 7));
+    p.drawLine(QPointF(20, 2), QPointF(20, 7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(SkyBlue);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(5 + col * 5, 13 + row * 4, 3, 2.5));
+    return image;
+}
+
+// A pencil standing beside the lesson rows, 44 x 196.
+QImage pencil() {
+    QImage image = blank(44, 196);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(22, 0);
+    const qreal half = 7;
+    p.setPen(QPen(FrameBlue, 1));
+    p.setBrush(PaleBlue);
+    p.drawRoundedRect(QRectF(-half, 8, 2 * half, 14), 3, 3); // eraser
+    p.setBrush(SkyBlue);
+    p.drawRect(QRectF(-half, 22, 2 * half, 6));              // ferrule
+    QLinearGradient body(-half, 0, half, 0);
+    body.setColorAt(0.0, TitleBlue);
+    body.setColorAt(0.5, TextBlue);
+    body.setColorAt(1.0, FrameBlue);
+    p.setBrush(body);
+    p.drawRect(QRectF(-half, 28, 2 * half, 130));
+    QPainterPath tip;
+    tip.moveTo(-half, 158);
+    tip.lineTo(half, 158);
+    tip.lineTo(0, 186);
+    tip.closeSubpath();
+    p.setBrush(QColor(0xF3, 0xE3, 0xC3));
+    p.drawPath(tip);
+    QPainterPath lead;
+    lead.moveTo(-2.5, 176);
+    lead.lineTo(2.5, 176);
+    lead.lineTo(0, 186);
+    lead.closeSubpath();
+    p.setBrush(FrameBlue);
+    p.drawPath(lead);
+    return image;
+}
+
+// A small star over the marks column, 16 x 16.
+QImage markStar() {
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 == 0 ? 7.0 : 3.0;
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    p.setPen(QPen(TitleBlue, 1));
+    p.setBrush(SkyBlue);
+    p.drawPath(star);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const bool ok = titleBar().save(out.filePath(QStringLiteral("belka.png"))) &&
+                    sideStrip().save(out.filePath(QStringLiteral("image1.png"))) &&
+                    calendarPage().save(out.filePath(QStringLiteral("image2.png"))) &&
+                    pencil().save(out.filePath(QStringLiteral("image3.png"))) &&
+                    markStar().save(out.filePath(QStringLiteral("image4.png")));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "diary/DiaryFile.h"
+#include "platform/FileError.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+class DiaryFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("dane.ekd"));
+    DiaryTable table;
+};
+
+QByteArray records(int count, int firstDay = 1) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += diaryRecord(QStringLiteral("k%1").arg(firstDay + i));
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(DiaryFileTest, MissingFileReportsAndLeavesTheTableEmpty) {
+    EXPECT_FALSE(ReadDiaryFile(path, table));
+    EXPECT_EQ(table.CountEntries(), 0);
+    table.slot(1).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    WriteDiaryFile(path, table, 1);
+    EXPECT_EQ(readFileBytes(path), diaryRecord(QStringLiteral("2004-03-05")));
+}
+
+TEST_F(DiaryFileTest, DamagedFilesAreReadAsFarAsTheyHoldWholeRecords) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        int entries;
+    } cases[] = {
+        {"empty file", QByteArray(), 0},
+        {"1000 bytes", diaryRecord(QStringLiteral("2004-03-05")) + QByteArray(334, 'x'), 1},
+        {"665 bytes", diaryRecord(QStringLiteral("2004-03-05")).left(665), 0},
+        {"two records", records(2), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiaryTable fresh;
+        writeFileBytes(path, c.content);
+        EXPECT_TRUE(ReadDiaryFile(path, fresh));
+        EXPECT_EQ(fresh.CountEntries(), c.entries);
+        WriteDiaryFile(path, fresh, fresh.CountEntries());
+        EXPECT_EQ(readFileBytes(path).size(), 666 * c.entries);
+    }
+}
+
+TEST_F(DiaryFileTest, LengthBytesAboveTheWidthsAreReadAsTheFullWidth) {
+    QByteArray record = diaryRecord(QStringLiteral("2004-03-05"));
+    record[11] = char(200);              // test subject: 20 characters at most
+    record.replace(12, 20, QByteArray(20, 'S'));
+    record[410] = char(255);             // the note may hold all 255
+    record[0] = char(255);               // a key of 255 characters is read as its first 10
+    writeFileBytes(path, record);
+    ASSERT_TRUE(ReadDiaryFile(path, table));
+    EXPECT_EQ(table.slot(1).text(DiaryField::TestSubject), QString(20, QLatin1Char('S')));
+    EXPECT_EQ(table.slot(1).text(DiaryField::OtherNote).size(), 255);
+    EXPECT_EQ(table.FindEntry(QStringLiteral("2004-03-05")), 1);
+}
+
+TEST_F(DiaryFileTest, RecordsBehindAnEmptyDateAreKeptAndWrittenBack) {
+    const QByteArray emptyDate = diaryRecord(QString(), QStringLiteral("lost subject"));
+    writeFileBytes(path, records(1, 1) + emptyDate + records(2, 2));
+    ASSERT_TRUE(ReadDiaryFile(path, table));
+    EXPECT_EQ(table.CountEntries(), 3);
+    EXPECT_EQ(table.FindEntry(QStringLiteral("k3")), 3);
+    WriteDiaryFile(path, table, table.CountEntries());
+    EXPECT_EQ(readFileBytes(path), records(3, 1));
+}
+
+TEST_F(DiaryFileTest, RecordsBeyond3001AreKeptByteForByte) {
+    QByteArray tail = records(2, 5000);
+    tail[700] = '\x7F'; // bytes after a length are kept as they stand
+    const QByteArray content = records(DiaryTable::SlotCount) + tail;
+    writeFileBytes(path, content);
+    ASSERT_TRUE(ReadDiaryFile(path, table));
+    EXPECT_EQ(table.CountEntries(), DiaryTable::SlotCount);
+    EXPECT_EQ(table.FindEntry(QStringLiteral("k5000")), 0);
+    table.slot(1).setText(DiaryField::TestSubject, QStringLiteral("Fizyka"));
+    WriteDiaryFile(path, table, table.CountEntries());
+    const QByteArray written = readFileBytes(path);
+    EXPECT_EQ(written.size(), content.size());
+    EXPECT_EQ(written.right(tail.size()), tail);
+    EXPECT_EQ(written.mid(12, 6), QByteArray("Fizyka"));
+}
+
+TEST_F(DiaryFileTest, ADirectoryWhereTheFileShouldBeIsReportedAndLeftAlone) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dane.ekd")));
+    EXPECT_FALSE(ReadDiaryFile(path, table));
+    table.slot(1).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    EXPECT_THROW(WriteDiaryFile(path, table, 1), FileError);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(DiaryFileTest, AWriteProtectedFileIsReadButNeverReplaced) {
+    const QByteArray content = records(2);
+    writeFileBytes(path, content);
+    WriteProtection protection(path);
+    EXPECT_FALSE(ReadDiaryFile(path, table)); // the user is told
+    EXPECT_EQ(table.CountEntries(), 2);        // and sees the entries all the same
+    table.slot(3).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    try {
+        WriteDiaryFile(path, table, 3);
+        ADD_FAILURE() << "a write-protected diary was replaced";
+    } catch (const FileError& error) {
+        EXPECT_FALSE(error.systemText().isEmpty());
+    }
+    EXPECT_EQ(readFileBytes(path), content);
+}
+
+TEST_F(DiaryFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    const QByteArray content = records(1);
+    writeFileBytes(path, content);
+    ASSERT_TRUE(ReadDiaryFile(path, table));
+    for (int k = 2; k <= 4; ++k)
+        table.slot(k).setText(DiaryField::EntryDate, QStringLiteral("new%1").arg(k));
+    {
+        FileSizeLimit limit(1000); // the new file stops growing inside its second record
+        EXPECT_THROW(WriteDiaryFile(path, table, 4), FileError);
+    }
+    EXPECT_EQ(readFileBytes(path), content);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("dane.ekd")});
+}

@@ -1,0 +1,43 @@
+#include "fakes/FakePlatform.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+FakePlatform::FakePlatform(const QString& folder) : folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) {}
+
+std::optional<QString> FakePlatform::inputBox(const QString& caption, const QString& prompt,
+                                              const QString& defaultText) {
+    inputPrompts << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText;
+    if (inputAnswers.empty())
+        return std::nullopt;
+    const QString answer = inputAnswers.front().value_or(QString());
+    const bool cancelled = !inputAnswers.front().has_value();
+    inputAnswers.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return answer;
+}
+
+bool FakePlatform::shellOpen(const QString& target) {
+    opened << target;
+    return true;
+}
+
+bool FakePlatform::startProgram(const QString& path) {
+    started << path;
+    return true;
+}
+
+bool FakePlatform::printImage(const QImage& page, const QString& documentName) {
+    if (printPdfPath.isEmpty())
+        return false;
+    QPdfWriter pdf(printPdfPath);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&pdf);
+    const QRect area = painter.viewport();
+    painter.drawImage(QRect(area.topLeft(), page.size().scaled(area.size(), Qt::KeepAspectRatio)), page);
+    printedDocuments << documentName;
+    return painter.end();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include <QStringList>
+
+#include "platform/Platform.h"
+
+// The desktop as tests see it: a fixed clock, boxes that are recorded instead of shown, input boxes
+// answered from a script and pauses that are counted, not slept.
+class FakePlatform : public Platform {
+public:
+    explicit FakePlatform(const QString& folder);
+
+    const RegionalSettings& regionalSettings() const override { return regional; }
+    QString programFolder() const override { return folder; }
+    QDate today() const override { return todayDate; }
+    QTime now() const override { return timeNow; }
+    void showMessage(const QString& text) override { messages << text; }
+    void showErrorBox(const QString& systemText) override { errors << systemText; }
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& defaultText) override;
+    bool shellOpen(const QString& target) override;
+    bool startProgram(const QString& path) override;
+    void beep() override { ++beeps; }
+    void pause(int milliseconds) override { pauses << milliseconds; }
+    bool printImage(const QImage& page, const QString& documentName) override;
+    void moveWindowWithMouse(QWidget* window) override { windowMoves << window; }
+
+    RegionalSettings regional = RegionalSettings::polishDefaults();
+    QString folder; // ends in '/'
+    QDate todayDate{2004, 3, 5};
+    QTime timeNow{14, 5, 9};
+
+    QStringList messages;
+    QStringList errors;
+    QStringList inputPrompts;
+    std::deque<std::optional<QString>> inputAnswers;
+    QStringList opened;
+    QStringList started;
+    int beeps = 0;
+    QList<int> pauses;
+    QList<QWidget*> windowMoves;
+    QString printPdfPath; // where a print goes; empty: the print dialog is cancelled
+    QStringList printedDocuments;
+};

@@ -1,0 +1,62 @@
+#include "support/TestFiles.h"
+
+#include <csignal>
+#include <stdexcept>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+QByteArray readFileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QByteArray diaryRecord(const QString& key, const QString& testSubject) {
+    TDiaryEntry entry;
+    entry.setText(DiaryField::EntryDate, key);
+    entry.setText(DiaryField::TestSubject, testSubject);
+    return QByteArray(entry.bytes.data(), TDiaryEntry::Size);
+}
+
+namespace {
+constexpr uid_t NobodyId = 65534;
+}
+
+WriteProtection::WriteProtection(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                      QFileDevice::ExeGroup);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (geteuid() == 0) {
+        if (seteuid(NobodyId) != 0)
+            throw std::runtime_error("cannot act as nobody");
+        m_droppedRoot = true;
+    }
+}
+
+WriteProtection::~WriteProtection() {
+    if (m_droppedRoot && seteuid(0) != 0)
+        std::abort();
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_previous);
+    rlimit limit = m_previous;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+}

@@ -1,0 +1,65 @@
+#include "ui/MainWindowHarness.h"
+
+#include <stdexcept>
+
+#include <QAbstractItemModel>
+#include <QCalendarWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "controls/FlatEdit.h"
+#include "controls/FlatMemo.h"
+
+TForm1& MainWindowHarness::start() {
+    form = std::make_unique<TForm1>(platform);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        throw std::runtime_error("the main window was not shown");
+    return *form;
+}
+
+void MainWindowHarness::restart() {
+    form.reset();
+    start();
+}
+
+void MainWindowHarness::clickDay(QDate date) {
+    QCalendarWidget* calendar = form->Kalendarz;
+    calendar->setCurrentPage(date.year(), date.month());
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QAbstractItemModel* model = view->model();
+    // The month's own day: the first cell with that number for the early days, the last for the late
+    // ones, so that the neighbouring months' days are passed over.
+    QModelIndex cell;
+    for (int row = 1; row < model->rowCount(); ++row) {
+        for (int column = 1; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (model->data(index).toInt() != date.day())
+                continue;
+            if (!cell.isValid() || date.day() > 14)
+                cell = index;
+        }
+    }
+    if (!cell.isValid())
+        throw std::runtime_error("day not in the calendar");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    if (calendar->selectedDate() != date)
+        throw std::runtime_error("the calendar did not take the day");
+}
+
+QStringList MainWindowHarness::fieldTexts() const {
+    QStringList texts{form->Combobox1->text(), form->Combobox2->text(), form->Combobox3->text()};
+    for (FlatEdit* edit : form->SubjectEdits)
+        texts << edit->text();
+    for (FlatEdit* edit : form->MarkEdits)
+        texts << edit->text();
+    texts << form->RichEdit1->toPlainText();
+    return texts;
+}
+
+void MainWindowHarness::fillEveryField(const QString& prefix) {
+    int n = 0;
+    for (FlatEdit* edit : form->findChildren<FlatEdit*>())
+        edit->setText(prefix + QString::number(++n));
+    form->RichEdit1->setPlainText(prefix + QStringLiteral(" note"));
+}

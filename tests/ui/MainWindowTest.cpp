@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatEdit.h"
+#include "controls/FlatHint.h"
+#include "controls/FlatSpeedButton.h"
+#include "support/TestFiles.h"
+#include "ui/MainWindowHarness.h"
+
+namespace {
+
+const QString DiaryMissing = QStringLiteral("Plik dane.ekd jest ukryty lub \r\nnie został utworzony ! ");
+
+QByteArray manyRecords(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += diaryRecord(QStringLiteral("1990-%1").arg(i, 5, 10, QLatin1Char('0')));
+    return bytes;
+}
+
+} // namespace
+
+TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) {
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    EXPECT_EQ(h.platform.messages, QStringList{DiaryMissing});
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
+    EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
+    EXPECT_EQ(form.Label12->text(), QStringLiteral("Piątek"));
+    EXPECT_EQ(form.Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(h.fieldTexts().join(QString()), QString());
+    EXPECT_EQ(QApplication::focusWidget(), form.Combobox1);
+    EXPECT_EQ(form.Label11->text(), QStringLiteral("Czas:"));
+
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05")));
+    EXPECT_TRUE(h.platform.errors.isEmpty());
+}
+
+TEST(MainWindow, StartShowsTodaysStoredEntryWithItsCaptions) {
+    MainWindowHarness h;
+    h.platform.todayDate = QDate(2005, 1, 1);
+    writeFileBytes(h.diaryPath(), diaryRecord(QStringLiteral("2004-12-31"), QStringLiteral("Biologia")) +
+                                      diaryRecord(QStringLiteral("2005-01-01"), QStringLiteral("Język polski")));
+    TForm1& form = h.start();
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+    EXPECT_EQ(form.EntryCount, 2);
+    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Język polski"));
+    EXPECT_EQ(form.Label8->text(), QStringLiteral("1 styczeń 2005"));
+    EXPECT_EQ(form.Label12->text(), QStringLiteral("Sobota"));
+}
+
+TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    EXPECT_EQ(form.size(), QSize(690, 425));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    const struct {
+        const char* name;
+        QRect place; // in the coordinates of the control's parent
+    } places[] = {
+        {"Panel7", {0, 0, 690, 3}},         {"Belka", {0, 3, 690, 25}},        {"Napis", {320, 8, 281, 16}},
+        {"SpeedButton3", {631, 5, 23, 22}}, {"SpeedButton2", {656, 5, 23, 22}}, {"Panel6", {687, 28, 3, 395}},
+        {"Panel5", {0, 423, 690, 2}},       {"Panel", {3, 28, 222, 395}},       {"Panel3", {240, 33, 305, 32}},
+        {"Panel2", {240, 72, 313, 340}},    {"ppanel", {567, 28, 120, 395}},    {"FlatButton6", {0, 367, 113, 22}},
+        {"Kalendarz", {1, 1, 201, 153}},    {"Combobox1", {8, 20, 121, 19}},    {"Combobox3", {8, 92, 121, 19}},
+        {"RichEdit1", {136, 20, 153, 91}},  {"Panel4", {8, 133, 249, 209}},     {"Edit8", {0, 188, 121, 19}},
+        {"edit9", {128, 20, 121, 19}},      {"Edit16", {128, 188, 121, 19}},
+    };
+    for (const auto& p : places) {
+        auto* control = form.findChild<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.place) << p.name;
+    }
+    EXPECT_FALSE(form.Label2->isVisible());
+    EXPECT_FALSE(form.SpeedButton1->isVisible());
+    EXPECT_EQ(form.FlatButton6->text(), QStringLiteral("Koniec"));
+    EXPECT_EQ(form.FlatHint1->hintHidePause(), 100000);
+    EXPECT_EQ(form.Kalendarz->firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(form.Kalendarz->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+}
+
+TEST(MainWindow, ClockShowsTheTimeInTheLongTimeFormat) {
+    MainWindowHarness h;
+    h.platform.regional.longTimeFormat = QStringLiteral("h:mm:ss AP");
+    TForm1& form = h.start();
+    form.Timer1Timer();
+    EXPECT_EQ(form.Label11->text(), QStringLiteral("2:05:09 PM"));
+    EXPECT_EQ(form.Timer1->interval(), 800);
+    EXPECT_TRUE(form.Timer1->isActive());
+}
+
+TEST(MainWindow, CloseSymbolAndKoniecStoreTheEntryMinimiseStoresNothing) {
+    for (const char* closer : {"SpeedButton2", "FlatButton6"}) {
+        SCOPED_TRACE(closer);
+        MainWindowHarness h;
+        TForm1& form = h.start();
+        form.SpeedButton3->click();
+        EXPECT_FALSE(QFile::exists(h.diaryPath()));
+
+        QTest::keyClicks(form.Combobox1, QStringLiteral("Chemia"));
+        QTest::mouseClick(form.findChild<QAbstractButton*>(QString::fromLatin1(closer)), Qt::LeftButton);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Chemia")));
+    }
+}
+
+TEST(MainWindow, OnlyTheLeftButtonDragsTheWindowByItsTitle) {
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    QTest::mousePress(form.Belka, Qt::RightButton, {}, QPoint(100, 10));
+    QTest::mouseRelease(form.Belka, Qt::RightButton, {}, QPoint(100, 10));
+    EXPECT_TRUE(h.platform.windowMoves.isEmpty());
+    QTest::mousePress(form.Belka, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mousePress(form.Napis, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(h.platform.windowMoves, (QList<QWidget*>{&form, &form}));
+}
+
+TEST(MainWindow, AFailedWriteAtCloseKeepsTheWindowOpenAndTheEntryInTheTable) {
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("dane.ekd")));
+    QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(h.platform.errors.size(), 1);
+    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Historia"));
+    EXPECT_EQ(form.DiaryTable.slot(1).text(DiaryField::TestSubject), QStringLiteral("Historia"));
+
+    ASSERT_TRUE(QDir(h.folder.path()).rmdir(QStringLiteral("dane.ekd")));
+    EXPECT_TRUE(form.close()); // once the file can be written the program ends normally
+    EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Historia")));
+}
+
+TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
+    MainWindowHarness h;
+    const QByteArray stored = diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Geografia"));
+    writeFileBytes(h.diaryPath(), stored);
+    WriteProtection protection(h.diaryPath());
+    TForm1& form = h.start();
+    EXPECT_EQ(h.platform.messages, QStringList{DiaryMissing});
+    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Geografia"));
+
+    form.Combobox1->setText(QStringLiteral("Fizyka"));
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(h.platform.errors.size(), 1);
+    EXPECT_EQ(readFileBytes(h.diaryPath()), stored);
+}
+
+TEST(MainWindow, AFullDiaryTellsTheUserAndStillCloses) {
+    MainWindowHarness h;
+    const QByteArray full = manyRecords(DiaryTable::SlotCount);
+    writeFileBytes(h.diaryPath(), full);
+    TForm1& form = h.start();
+    ASSERT_EQ(form.EntryCount, DiaryTable::SlotCount);
+    QTest::keyClicks(form.Combobox1, QStringLiteral("Muzyka"));
+    EXPECT_TRUE(form.close());
+    ASSERT_EQ(h.platform.messages.size(), 1);
+    EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("2004-03-05")));
+    EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("nie został zapisany")));
+    EXPECT_TRUE(h.platform.errors.isEmpty());
+    EXPECT_EQ(readFileBytes(h.diaryPath()), full);
+}
