@@ -3,6 +3,7 @@
 #include "forms/main/Unit1.h"
 
 #include <QCalendarWidget>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
@@ -61,6 +62,7 @@ void TForm1::buildFrame() {
     setPalette(colors);
     setAutoFillBackground(true);
 
+    setAttribute(Qt::WA_AlwaysShowToolTips); // hints also while another program has the focus
     FlatHint1 = new FlatHint(this);
 
     Panel7 = new FlatPanel(QStringLiteral("Panel7"), FlatStyle::FrameBlue, this);
@@ -140,6 +142,7 @@ void TForm1::buildCalendar() {
 
     QTextCharFormat dayFormat;
     dayFormat.setForeground(FlatStyle::TextBlue);
+    dayFormat.setBackground(FlatStyle::SkyBlue);
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         Kalendarz->setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(day), dayFormat);
     QTextCharFormat headerFormat;
@@ -155,6 +158,11 @@ void TForm1::buildCalendar() {
                        "#qt_calendar_navigationbar QToolButton::menu-indicator { image: none; }"
                        "#qt_calendar_navigationbar QSpinBox { color: %2; background: %1; border: none; }")
             .arg(FlatStyle::cssColor(FlatStyle::TitleBlue), FlatStyle::cssColor(FlatStyle::SkyBlue)));
+
+    if (auto* previous = Kalendarz->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setIcon(QIcon(QStringLiteral(":/images/month_previous.png")));
+    if (auto* next = Kalendarz->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setIcon(QIcon(QStringLiteral(":/images/month_next.png")));
 
     connect(Kalendarz, &QCalendarWidget::selectionChanged, this, &TForm1::onCalendarSelectionChanged);
     connect(Kalendarz, &QCalendarWidget::clicked, this, &TForm1::onCalendarClicked);

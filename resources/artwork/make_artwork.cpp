@@ -162,6 +162,22 @@ QImage markStar() {
     return image;
 }
 
+// The calendar's month arrows, 12 x 12, sky blue on its dark title.
+QImage monthArrow(bool next) {
+    QImage image = blank(12, 12);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(next ? 3 : 9, 1.5);
+    arrow.lineTo(next ? 10 : 2, 6);
+    arrow.lineTo(next ? 3 : 9, 10.5);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(SkyBlue);
+    p.drawPath(arrow);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +188,8 @@ int main(int argc, char** argv) {
                     sideStrip().save(out.filePath(QStringLiteral("image1.png"))) &&
                     calendarPage().save(out.filePath(QStringLiteral("image2.png"))) &&
                     pencil().save(out.filePath(QStringLiteral("image3.png"))) &&
-                    markStar().save(out.filePath(QStringLiteral("image4.png")));
+                    markStar().save(out.filePath(QStringLiteral("image4.png"))) &&
+                    monthArrow(false).save(out.filePath(QStringLiteral("month_previous.png"))) &&
+                    monthArrow(true).save(out.filePath(QStringLiteral("month_next.png")));
     return ok ? 0 : 1;
 }

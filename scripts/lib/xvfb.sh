@@ -1,0 +1,61 @@
+# Helpers for running Vardel on a virtual X display; sourced by scripts/run, scripts/screenshot and
+# the end-to-end test.
+
+# Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+start_xvfb() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 100); do
+        [ -s "$fdfile" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+    export QT_QPA_PLATFORM=xcb
+    rm -f "$fdfile"
+}
+
+stop_xvfb() {
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+}
+
+# Prints the id of the first visible window whose whole title is $1, waiting up to $2 seconds.
+wait_for_window() {
+    local title=$1 seconds=${2:-20} id i
+    for i in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Presses Enter in every message box of the program ("Vardel") until the main window shows.
+dismiss_startup_boxes() {
+    local box i
+    for i in $(seq 200); do
+        if xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' >/dev/null 2>&1; then
+            return 0
+        fi
+        box=$(xdotool search --onlyvisible --name '^Vardel$' 2>/dev/null | head -n 1) || true
+        if [ -n "$box" ]; then
+            xdotool windowfocus --sync "$box" 2>/dev/null || true
+            xdotool key --clearmodifiers Return
+            sleep 0.3
+        else
+            sleep 0.1
+        fi
+    done
+    return 1
+}
+
+# Saves a PNG of one window.
+screenshot_window() {
+    local id=$1 file=$2
+    import -window "$id" "$file"
+}
