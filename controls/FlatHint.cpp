@@ -2,35 +2,67 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QPalette>
-#include <QToolTip>
 #include <QWidget>
 
-#include "controls/FlatStyle.h"
+#include "controls/FlatHintWindow.h"
 
-FlatHint::FlatHint(QObject* parent) : QObject(parent) {
+FlatHint::FlatHint(QObject* parent) : QObject(parent), m_window(std::make_unique<FlatHintWindow>()) {
     setObjectName(QStringLiteral("FlatHint1"));
-    QPalette colors = QToolTip::palette();
-    colors.setColor(QPalette::ToolTipBase, FlatStyle::SkyBlue);
-    colors.setColor(QPalette::ToolTipText, FlatStyle::TextBlue);
-    colors.setColor(QPalette::Window, FlatStyle::SkyBlue);
-    colors.setColor(QPalette::WindowText, FlatStyle::TextBlue);
-    QToolTip::setPalette(colors);
-    QToolTip::setFont(FlatStyle::programFont());
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(2500);
+    connect(&m_hideTimer, &QTimer::timeout, this, &FlatHint::hideHint);
     qApp->installEventFilter(this);
 }
 
+FlatHint::~FlatHint() {
+    qApp->removeEventFilter(this);
+}
+
+void FlatHint::setHintsShown(bool shown) {
+    m_shown = shown;
+    if (!shown)
+        hideHint();
+}
+
+const FlatHintWindow* FlatHint::visibleHint() const {
+    return m_window->isVisible() ? m_window.get() : nullptr;
+}
+
+void FlatHint::hideHint() {
+    m_hideTimer.stop();
+    m_window->hide();
+    m_hintOwner = nullptr;
+}
+
 bool FlatHint::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
-        return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (!m_shown) {
-        QToolTip::hideText();
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->toolTip().isEmpty())
+            return false; // Qt passes the event on to the parent, which may have a hint
+        if (m_shown) {
+            m_hintOwner = widget;
+            m_window->showHint(widget->toolTip(), static_cast<QHelpEvent*>(event)->globalPos());
+            m_hideTimer.start();
+        }
         return true;
     }
-    if (widget->toolTip().isEmpty())
-        return false;
-    const auto* help = static_cast<QHelpEvent*>(event);
-    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), m_hidePause);
-    return true;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        if (watched == m_hintOwner)
+            hideHint();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::WindowDeactivate:
+        if (m_window->isVisible())
+            hideHint();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
