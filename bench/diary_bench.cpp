@@ -23,7 +23,8 @@ void fillTable(DiaryTable& table) {
 void BM_FindEntryLastOfFullTable(benchmark::State& state) {
     DiaryTable table;
     fillTable(table);
-    const QString last = QDate(2000, 1, 1).addDays(DiaryTable::SlotCount).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last =
+        QDate(2000, 1, 1).addDays(DiaryTable::SlotCount).toString(QStringLiteral("yyyy-MM-dd"));
     for (auto _ : state)
         benchmark::DoNotOptimize(table.FindEntry(last));
 }

@@ -11,5 +11,6 @@ FlatButton::FlatButton(const QString& name, const QString& caption, QWidget* par
                                  "QPushButton:hover { background: %4; }"
                                  "QPushButton:pressed { background: %1; color: %2; }")
                       .arg(FlatStyle::cssColor(FlatStyle::TitleBlue), FlatStyle::cssColor(FlatStyle::White),
-                           FlatStyle::cssColor(FlatStyle::TextBlue), FlatStyle::cssColor(FlatStyle::SkyBlue)));
+                           FlatStyle::cssColor(FlatStyle::TextBlue),
+                           FlatStyle::cssColor(FlatStyle::SkyBlue)));
 }

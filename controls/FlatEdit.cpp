@@ -7,5 +7,6 @@ FlatEdit::FlatEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
     setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; background: %2; color: %3;"
                                  " padding: 0px 1px; selection-background-color: %4; }")
                       .arg(FlatStyle::cssColor(FlatStyle::SkyBlue), FlatStyle::cssColor(FlatStyle::White),
-                           FlatStyle::cssColor(FlatStyle::TextBlue), FlatStyle::cssColor(FlatStyle::TitleBlue)));
+                           FlatStyle::cssColor(FlatStyle::TextBlue),
+                           FlatStyle::cssColor(FlatStyle::TitleBlue)));
 }

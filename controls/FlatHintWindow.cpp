@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int ArrowHeight = 7;
-constexpr int ArrowLeft = 8;   // of the arrow's tip, from the window's left edge
+constexpr int ArrowLeft = 8; // of the arrow's tip, from the window's left edge
 constexpr int ArrowHalfWidth = 6;
 constexpr int PaddingX = 6;
 constexpr int PaddingY = 3;
@@ -38,7 +38,8 @@ QRect FlatHintWindow::bodyRect() const {
 
 void FlatHintWindow::showHint(const QString& text, const QPoint& mousePosition) {
     m_text = text;
-    const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 1000), Qt::TextWordWrap, text);
+    const QRect textRect =
+        fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 1000), Qt::TextWordWrap, text);
     resize(textRect.width() + 2 * PaddingX + 1, textRect.height() + 2 * PaddingY + ArrowHeight + 1);
     setMask(QRegion(bodyRect()) + QRegion(arrowPolygon()));
 

@@ -11,7 +11,8 @@ FlatMemo::FlatMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent
     setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; background: %2; color: %3;"
                                  " selection-background-color: %4; }")
                       .arg(FlatStyle::cssColor(FlatStyle::SkyBlue), FlatStyle::cssColor(FlatStyle::White),
-                           FlatStyle::cssColor(FlatStyle::TextBlue), FlatStyle::cssColor(FlatStyle::TitleBlue)));
+                           FlatStyle::cssColor(FlatStyle::TextBlue),
+                           FlatStyle::cssColor(FlatStyle::TitleBlue)));
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &FlatMemo::cutToMaxLength);
 }

@@ -7,11 +7,11 @@
 // The program's colours and its one typeface.
 namespace FlatStyle {
 
-inline const QColor FrameBlue{0x00, 0x4E, 0x98};  // window frame lines
-inline const QColor TitleBlue{0x00, 0x66, 0xC1};  // title text, calendar title, borders
-inline const QColor TextBlue{0x00, 0x78, 0xE6};   // captions and field texts
-inline const QColor SkyBlue{0xA6, 0xCA, 0xF0};    // clSkyBlue
-inline const QColor PaleBlue{0xD6, 0xE6, 0xF8};   // days of the neighbouring months
+inline const QColor FrameBlue{0x00, 0x4E, 0x98}; // window frame lines
+inline const QColor TitleBlue{0x00, 0x66, 0xC1}; // title text, calendar title, borders
+inline const QColor TextBlue{0x00, 0x78, 0xE6};  // captions and field texts
+inline const QColor SkyBlue{0xA6, 0xCA, 0xF0};   // clSkyBlue
+inline const QColor PaleBlue{0xD6, 0xE6, 0xF8};  // days of the neighbouring months
 inline const QColor White{0xFF, 0xFF, 0xFF};
 
 // A free sans-serif face with Polish letters whose metrics fit the fixed pixel layout.

@@ -9,8 +9,7 @@
 
 // Runs one step of an event handler. A failure ends the step and is shown in the standard error
 // box; the program goes on. Returns whether the step ran to its end.
-template <typename Step>
-bool runGuarded(Platform& platform, Step&& step) {
+template <typename Step> bool runGuarded(Platform& platform, Step&& step) {
     try {
         step();
         return true;

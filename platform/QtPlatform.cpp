@@ -55,8 +55,8 @@ void QtPlatform::showErrorBox(const QString& systemText) {
 std::optional<QString> QtPlatform::inputBox(const QString& caption, const QString& prompt,
                                             const QString& defaultText) {
     bool accepted = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal,
-                                               defaultText, &accepted);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                               QLineEdit::Normal, defaultText, &accepted);
     if (!accepted)
         return std::nullopt;
     return text;

@@ -4,12 +4,15 @@
 
 QString polishDateCaption(QDate date) {
     static const std::array<QString, 12> months = {
-        QStringLiteral("styczeń"),  QStringLiteral("luty"),     QStringLiteral("marzec"),
-        QStringLiteral("kwiecień"), QStringLiteral("maj"),      QStringLiteral("czerwiec"),
-        QStringLiteral("lipiec"),   QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
+        QStringLiteral("styczeń"),     QStringLiteral("luty"),     QStringLiteral("marzec"),
+        QStringLiteral("kwiecień"),    QStringLiteral("maj"),      QStringLiteral("czerwiec"),
+        QStringLiteral("lipiec"),      QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
         QStringLiteral("październik"), QStringLiteral("listopad"), QStringLiteral("grudzień"),
     };
-    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(months[static_cast<size_t>(date.month() - 1)]).arg(date.year());
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day())
+        .arg(months[static_cast<size_t>(date.month() - 1)])
+        .arg(date.year());
 }
 
 QString polishWeekdayCaption(QDate date) {

@@ -22,11 +22,13 @@
 
 namespace {
 
-QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y, bool bold = false) {
+QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y,
+                  bool bold = false) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setFont(FlatStyle::programFont(11, bold));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(FlatStyle::cssColor(FlatStyle::TextBlue)));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(FlatStyle::cssColor(FlatStyle::TextBlue)));
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -74,7 +76,8 @@ void TForm1::buildFrame() {
     Napis->setObjectName(QStringLiteral("Napis"));
     Napis->setGeometry(320, 8, 281, 16);
     Napis->setFont(FlatStyle::programFont(13));
-    Napis->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(FlatStyle::cssColor(FlatStyle::TitleBlue)));
+    Napis->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(FlatStyle::cssColor(FlatStyle::TitleBlue)));
     Napis->installEventFilter(this);
 
     SpeedButton3 = new FlatSpeedButton(QStringLiteral("SpeedButton3"), this);
@@ -127,8 +130,8 @@ void TForm1::buildCalendar() {
     Kalendarz->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     Kalendarz->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     Kalendarz->setGridVisible(false);
-    Kalendarz->setToolTip(
-        QStringLiteral("To jest kalendarz. Z niego możesz wybierać wpis, który chcesz utworzyć lub zmienić."));
+    Kalendarz->setToolTip(QStringLiteral(
+        "To jest kalendarz. Z niego możesz wybierać wpis, który chcesz utworzyć lub zmienić."));
 
     QPalette colors = Kalendarz->palette();
     colors.setColor(QPalette::Base, FlatStyle::SkyBlue);
@@ -184,7 +187,8 @@ void TForm1::buildEntryEditor() {
 
     Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Sprawdzian:"), Panel2, 8, 0);
     Combobox1 = makeEdit(QStringLiteral("Combobox1"),
-                         QStringLiteral("Tu wpisz nazwę przedmiotu, z jakiego masz sprawdzian..."), 20, Panel2, 8, 20);
+                         QStringLiteral("Tu wpisz nazwę przedmiotu, z jakiego masz sprawdzian..."), 20,
+                         Panel2, 8, 20);
     Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Kartkówki:"), Panel2, 8, 48);
     const QString quizHint = QStringLiteral("Tu wpisz nazwę przedmiotu, z jakiego masz kartkówkę...");
     Combobox2 = makeEdit(QStringLiteral("Combobox2"), quizHint, 20, Panel2, 8, 68);
@@ -194,8 +198,8 @@ void TForm1::buildEntryEditor() {
     RichEdit1 = new FlatMemo(QStringLiteral("RichEdit1"), Panel2);
     RichEdit1->setGeometry(136, 20, 153, 91);
     RichEdit1->setMaxLength(255);
-    RichEdit1->setToolTip(QStringLiteral(
-        "Tutaj możesz wpisywać inne notatki. Notatka może zajmować maksymalnie 255 znaków."));
+    RichEdit1->setToolTip(
+        QStringLiteral("Tutaj możesz wpisywać inne notatki. Notatka może zajmować maksymalnie 255 znaków."));
 
     Panel4 = new FlatPanel(QStringLiteral("Panel4"), FlatStyle::White, Panel2);
     Panel4->setGeometry(8, 133, 249, 209);

@@ -116,7 +116,7 @@ QImage pencil() {
     p.setBrush(PaleBlue);
     p.drawRoundedRect(QRectF(-half, 8, 2 * half, 14), 3, 3); // eraser
     p.setBrush(SkyBlue);
-    p.drawRect(QRectF(-half, 22, 2 * half, 6));              // ferrule
+    p.drawRect(QRectF(-half, 22, 2 * half, 6)); // ferrule
     QLinearGradient body(-half, 0, half, 0);
     body.setColorAt(0.0, TitleBlue);
     body.setColorAt(0.5, TextBlue);

@@ -16,13 +16,13 @@ struct LayoutRow {
 
 // The record layout of the diary file, as other programs reading the same files expect it.
 const LayoutRow Layout[] = {
-    {DiaryField::EntryDate, 0, 10},      {DiaryField::TestSubject, 11, 20},  {DiaryField::QuizSubject1, 32, 20},
-    {DiaryField::QuizSubject2, 53, 20},  {DiaryField::Subject1, 74, 20},     {DiaryField::Subject2, 95, 20},
-    {DiaryField::Subject3, 116, 20},     {DiaryField::Subject4, 137, 20},    {DiaryField::Subject5, 158, 20},
-    {DiaryField::Subject6, 179, 20},     {DiaryField::Subject7, 200, 20},    {DiaryField::Subject8, 221, 20},
-    {DiaryField::Mark1, 242, 20},        {DiaryField::Mark2, 263, 20},       {DiaryField::Mark3, 284, 20},
-    {DiaryField::Mark4, 305, 20},        {DiaryField::Mark5, 326, 20},       {DiaryField::Mark6, 347, 20},
-    {DiaryField::Mark7, 368, 20},        {DiaryField::Mark8, 389, 20},       {DiaryField::OtherNote, 410, 255},
+    {DiaryField::EntryDate, 0, 10},     {DiaryField::TestSubject, 11, 20}, {DiaryField::QuizSubject1, 32, 20},
+    {DiaryField::QuizSubject2, 53, 20}, {DiaryField::Subject1, 74, 20},    {DiaryField::Subject2, 95, 20},
+    {DiaryField::Subject3, 116, 20},    {DiaryField::Subject4, 137, 20},   {DiaryField::Subject5, 158, 20},
+    {DiaryField::Subject6, 179, 20},    {DiaryField::Subject7, 200, 20},   {DiaryField::Subject8, 221, 20},
+    {DiaryField::Mark1, 242, 20},       {DiaryField::Mark2, 263, 20},      {DiaryField::Mark3, 284, 20},
+    {DiaryField::Mark4, 305, 20},       {DiaryField::Mark5, 326, 20},      {DiaryField::Mark6, 347, 20},
+    {DiaryField::Mark7, 368, 20},       {DiaryField::Mark8, 389, 20},      {DiaryField::OtherNote, 410, 255},
 };
 
 QByteArray savedBytes(const DiaryTable& table, int entryCount) {
@@ -46,7 +46,8 @@ TEST(DiaryRecord, EveryFieldLandsAtItsOffsetWithItsLengthByte) {
     for (const LayoutRow& row : Layout) {
         SCOPED_TRACE(row.offset);
         EXPECT_EQ(static_cast<unsigned char>(file[row.offset]), row.width);
-        EXPECT_EQ(file.mid(row.offset + 1, row.width), QByteArray(row.width, char('A' + static_cast<int>(row.field))));
+        EXPECT_EQ(file.mid(row.offset + 1, row.width),
+                  QByteArray(row.width, char('A' + static_cast<int>(row.field))));
         covered += row.width + 1;
     }
     EXPECT_EQ(covered, 666);
@@ -82,6 +83,7 @@ TEST(DiaryRecord, AnEmptyDayIsStillAnEntry) {
     DiaryTable table;
     table.slot(1).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     const QByteArray file = savedBytes(table, 1);
-    EXPECT_EQ(file.left(11), QByteArray("\x0a" "2004-03-05"));
+    EXPECT_EQ(file.left(11), QByteArray("\x0a"
+                                        "2004-03-05"));
     EXPECT_EQ(file.mid(11), QByteArray(655, '\0'));
 }

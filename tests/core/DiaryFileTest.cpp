@@ -58,10 +58,10 @@ TEST_F(DiaryFileTest, DamagedFilesAreReadAsFarAsTheyHoldWholeRecords) {
 
 TEST_F(DiaryFileTest, LengthBytesAboveTheWidthsAreReadAsTheFullWidth) {
     QByteArray record = diaryRecord(QStringLiteral("2004-03-05"));
-    record[11] = char(200);              // test subject: 20 characters at most
+    record[11] = char(200); // test subject: 20 characters at most
     record.replace(12, 20, QByteArray(20, 'S'));
-    record[410] = char(255);             // the note may hold all 255
-    record[0] = char(255);               // a key of 255 characters is read as its first 10
+    record[410] = char(255); // the note may hold all 255
+    record[0] = char(255);   // a key of 255 characters is read as its first 10
     writeFileBytes(path, record);
     ASSERT_TRUE(ReadDiaryFile(path, table));
     EXPECT_EQ(table.slot(1).text(DiaryField::TestSubject), QString(20, QLatin1Char('S')));
@@ -108,7 +108,7 @@ TEST_F(DiaryFileTest, AWriteProtectedFileIsReadButNeverReplaced) {
     writeFileBytes(path, content);
     WriteProtection protection(path);
     EXPECT_FALSE(ReadDiaryFile(path, table)); // the user is told
-    EXPECT_EQ(table.CountEntries(), 2);        // and sees the entries all the same
+    EXPECT_EQ(table.CountEntries(), 2);       // and sees the entries all the same
     table.slot(3).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     try {
         WriteDiaryFile(path, table, 3);

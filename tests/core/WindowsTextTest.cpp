@@ -7,7 +7,9 @@
 TEST(Windows1250, PolishLettersTakeOneByteEachBothWays) {
     const QString polish = QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ");
     const QByteArray bytes = Windows1250::encode(polish);
-    EXPECT_EQ(bytes, QByteArray("Za\xbf\xf3\xb3\xe6 g\xea\x9c\x6c\xb9 ja\x9f\xf1 \xa5\xc6\xca\xa3\xd1\xd3\x8c\x8f\xaf"));
+    EXPECT_EQ(
+        bytes,
+        QByteArray("Za\xbf\xf3\xb3\xe6 g\xea\x9c\x6c\xb9 ja\x9f\xf1 \xa5\xc6\xca\xa3\xd1\xd3\x8c\x8f\xaf"));
     EXPECT_EQ(Windows1250::decode(bytes), polish);
 }
 

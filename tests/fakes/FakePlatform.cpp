@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-FakePlatform::FakePlatform(const QString& folder) : folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) {}
+FakePlatform::FakePlatform(const QString& folder)
+    : folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) {}
 
 std::optional<QString> FakePlatform::inputBox(const QString& caption, const QString& prompt,
                                               const QString& defaultText) {

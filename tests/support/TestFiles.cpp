@@ -34,8 +34,8 @@ constexpr uid_t NobodyId = 65534;
 WriteProtection::WriteProtection(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                      QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                      QFileDevice::ExeGroup);
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (geteuid() == 0) {
         if (seteuid(NobodyId) != 0)

@@ -29,10 +29,14 @@ TEST(EntryEditor, ADayChangeStoresTheOldDayAndShowsTheNewOne) {
     h.clickDay(QDate(2004, 3, 8));
     const QByteArray first = readFileBytes(h.diaryPath());
     ASSERT_EQ(first.size(), 666);
-    EXPECT_EQ(first.mid(0, 11), QByteArray("\x0a" "2004-03-05"));
-    EXPECT_EQ(first.mid(11, 11), QByteArray("\x0a" "Matematyka"));
-    EXPECT_EQ(first.mid(116, 7), QByteArray("\x06" "Fizyka"));
-    EXPECT_EQ(first.mid(284, 5), QByteArray("\x04" "5 4+"));
+    EXPECT_EQ(first.mid(0, 11), QByteArray("\x0a"
+                                           "2004-03-05"));
+    EXPECT_EQ(first.mid(11, 11), QByteArray("\x0a"
+                                            "Matematyka"));
+    EXPECT_EQ(first.mid(116, 7), QByteArray("\x06"
+                                            "Fizyka"));
+    EXPECT_EQ(first.mid(284, 5), QByteArray("\x04"
+                                            "5 4+"));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-08"));
     EXPECT_EQ(form.Label8->text(), QStringLiteral("8 marzec 2004"));
     EXPECT_EQ(form.Label12->text(), QStringLiteral("Poniedziałek"));
@@ -59,7 +63,9 @@ TEST(EntryEditor, ClickingTheShownDayTwiceKeepsOneRecord) {
     h.clickDay(QDate(2004, 3, 5));
     EXPECT_EQ(readFileBytes(h.diaryPath()), [] {
         QByteArray record = diaryRecord(QStringLiteral("2004-03-05"));
-        record.replace(32, 10, QByteArray("\x09" "Angielski"));
+        record.replace(32, 10,
+                       QByteArray("\x09"
+                                  "Angielski"));
         return record;
     }());
     EXPECT_EQ(form.Combobox2->text(), QStringLiteral("Angielski"));
@@ -74,7 +80,8 @@ TEST(EntryEditor, ChoosingADayWithTheKeyboardIsADayChangeToo) {
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-06"));
     EXPECT_EQ(form.Label12->text(), QStringLiteral("Sobota"));
-    EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Plastyka")));
+    EXPECT_EQ(readFileBytes(h.diaryPath()),
+              diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Plastyka")));
     // a mouse click on the day the keyboard chose still counts as a choice
     h.clickDay(QDate(2004, 3, 6));
     EXPECT_EQ(readFileBytes(h.diaryPath()).size(), 2 * 666);
@@ -100,7 +107,8 @@ TEST(EntryEditor, ANoteKeepsItsLineBreaksAcrossRuns) {
     QTest::keyClick(form.RichEdit1, Qt::Key_Return);
     QTest::keyClicks(form.RichEdit1, QStringLiteral("str. 12"));
     ASSERT_TRUE(form.close());
-    EXPECT_EQ(readFileBytes(h.diaryPath()).mid(410, 19), QByteArray("\x12" "Zadanie 5\r\nstr. 12"));
+    EXPECT_EQ(readFileBytes(h.diaryPath()).mid(410, 19), QByteArray("\x12"
+                                                                    "Zadanie 5\r\nstr. 12"));
 
     h.restart();
     EXPECT_EQ(h.form->RichEdit1->toPlainText(), QStringLiteral("Zadanie 5\nstr. 12"));
@@ -112,7 +120,8 @@ TEST(EntryEditor, PolishTextIsStoredInWindows1250) {
     TForm1& form = h.start();
     form.findChild<FlatEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Język polski"));
     ASSERT_TRUE(form.close());
-    EXPECT_EQ(readFileBytes(h.diaryPath()).mid(74, 13), QByteArray("\x0c" "J\xeazyk polski"));
+    EXPECT_EQ(readFileBytes(h.diaryPath()).mid(74, 13), QByteArray("\x0c"
+                                                                   "J\xeazyk polski"));
     h.restart();
     EXPECT_EQ(h.form->findChild<FlatEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Język polski"));
 }
@@ -131,5 +140,6 @@ TEST(EntryEditor, AFailedSaveOnADayChangeLeavesTheFieldsWithTheirDay) {
 
     ASSERT_TRUE(QDir(h.folder.path()).rmdir(QStringLiteral("dane.ekd")));
     ASSERT_TRUE(form.close()); // stores the fields under their own day
-    EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Religia")));
+    EXPECT_EQ(readFileBytes(h.diaryPath()),
+              diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Religia")));
 }

@@ -11,10 +11,10 @@ TEST(FlatMemo, LineBreaksCountTwiceTowardsTheMaximumLength) {
     memo.setMaxLength(10);
     memo.show();
     QTest::keyClicks(&memo, QStringLiteral("abcdefg"));
-    QTest::keyClick(&memo, Qt::Key_Return);                      // 7 + 2 = 9
-    QTest::keyClicks(&memo, QStringLiteral("hij"));              // only "h" fits
+    QTest::keyClick(&memo, Qt::Key_Return);         // 7 + 2 = 9
+    QTest::keyClicks(&memo, QStringLiteral("hij")); // only "h" fits
     EXPECT_EQ(memo.windowsText(), QStringLiteral("abcdefg\r\nh"));
-    QTest::keyClick(&memo, Qt::Key_Return);                      // no room for another line
+    QTest::keyClick(&memo, Qt::Key_Return); // no room for another line
     EXPECT_EQ(memo.storedLength(), 10);
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("abcdefg\nh"));
 }

@@ -14,8 +14,8 @@ struct MainWindowHarness {
     std::unique_ptr<TForm1> form;
 
     QString diaryPath() const { return folder.filePath(QStringLiteral("dane.ekd")); }
-    TForm1& start();   // creates and shows the window
-    void restart();    // a new run of the program on the same folder
+    TForm1& start(); // creates and shows the window
+    void restart();  // a new run of the program on the same folder
     // Chooses a day in the calendar with the mouse, as the user does.
     void clickDay(QDate date);
     // Every entry field's text, in record order.

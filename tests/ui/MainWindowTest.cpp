@@ -47,8 +47,9 @@ TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) 
 TEST(MainWindow, StartShowsTodaysStoredEntryWithItsCaptions) {
     MainWindowHarness h;
     h.platform.todayDate = QDate(2005, 1, 1);
-    writeFileBytes(h.diaryPath(), diaryRecord(QStringLiteral("2004-12-31"), QStringLiteral("Biologia")) +
-                                      diaryRecord(QStringLiteral("2005-01-01"), QStringLiteral("Język polski")));
+    writeFileBytes(h.diaryPath(),
+                   diaryRecord(QStringLiteral("2004-12-31"), QStringLiteral("Biologia")) +
+                       diaryRecord(QStringLiteral("2005-01-01"), QStringLiteral("Język polski")));
     TForm1& form = h.start();
     EXPECT_TRUE(h.platform.messages.isEmpty());
     EXPECT_EQ(form.EntryCount, 2);
@@ -66,12 +67,15 @@ TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
         const char* name;
         QRect place; // in the coordinates of the control's parent
     } places[] = {
-        {"Panel7", {0, 0, 690, 3}},         {"Belka", {0, 3, 690, 25}},        {"Napis", {320, 8, 281, 16}},
-        {"SpeedButton3", {631, 5, 23, 22}}, {"SpeedButton2", {656, 5, 23, 22}}, {"Panel6", {687, 28, 3, 395}},
-        {"Panel5", {0, 423, 690, 2}},       {"Panel", {3, 28, 222, 395}},       {"Panel3", {240, 33, 305, 32}},
-        {"Panel2", {240, 72, 313, 340}},    {"ppanel", {567, 28, 120, 395}},    {"FlatButton6", {0, 367, 113, 22}},
-        {"Kalendarz", {1, 1, 201, 153}},    {"Combobox1", {8, 20, 121, 19}},    {"Combobox3", {8, 92, 121, 19}},
-        {"RichEdit1", {136, 20, 153, 91}},  {"Panel4", {8, 133, 249, 209}},     {"Edit8", {0, 188, 121, 19}},
+        {"Panel7", {0, 0, 690, 3}},         {"Belka", {0, 3, 690, 25}},
+        {"Napis", {320, 8, 281, 16}},       {"SpeedButton3", {631, 5, 23, 22}},
+        {"SpeedButton2", {656, 5, 23, 22}}, {"Panel6", {687, 28, 3, 395}},
+        {"Panel5", {0, 423, 690, 2}},       {"Panel", {3, 28, 222, 395}},
+        {"Panel3", {240, 33, 305, 32}},     {"Panel2", {240, 72, 313, 340}},
+        {"ppanel", {567, 28, 120, 395}},    {"FlatButton6", {0, 367, 113, 22}},
+        {"Kalendarz", {1, 1, 201, 153}},    {"Combobox1", {8, 20, 121, 19}},
+        {"Combobox3", {8, 92, 121, 19}},    {"RichEdit1", {136, 20, 153, 91}},
+        {"Panel4", {8, 133, 249, 209}},     {"Edit8", {0, 188, 121, 19}},
         {"edit9", {128, 20, 121, 19}},      {"Edit16", {128, 188, 121, 19}},
     };
     for (const auto& p : places) {
@@ -108,7 +112,8 @@ TEST(MainWindow, CloseSymbolAndKoniecStoreTheEntryMinimiseStoresNothing) {
         QTest::keyClicks(form.Combobox1, QStringLiteral("Chemia"));
         QTest::mouseClick(form.findChild<QAbstractButton*>(QString::fromLatin1(closer)), Qt::LeftButton);
         EXPECT_FALSE(form.isVisible());
-        EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Chemia")));
+        EXPECT_EQ(readFileBytes(h.diaryPath()),
+                  diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Chemia")));
     }
 }
 
@@ -136,7 +141,8 @@ TEST(MainWindow, AFailedWriteAtCloseKeepsTheWindowOpenAndTheEntryInTheTable) {
 
     ASSERT_TRUE(QDir(h.folder.path()).rmdir(QStringLiteral("dane.ekd")));
     EXPECT_TRUE(form.close()); // once the file can be written the program ends normally
-    EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Historia")));
+    EXPECT_EQ(readFileBytes(h.diaryPath()),
+              diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Historia")));
 }
 
 TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
