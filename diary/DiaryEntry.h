@@ -30,8 +30,6 @@ enum class DiaryField {
     OtherNote,
 };
 
-constexpr int DiaryFieldCount = static_cast<int>(DiaryField::OtherNote) + 1;
-
 constexpr DiaryField subjectField(int row) { // row 1..8
     return static_cast<DiaryField>(static_cast<int>(DiaryField::Subject1) + row - 1);
 }

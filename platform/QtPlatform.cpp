@@ -62,10 +62,17 @@ std::optional<QString> QtPlatform::inputBox(const QString& caption, const QStrin
     return text;
 }
 
-bool QtPlatform::shellOpen(const QString& target) {
+QUrl QtPlatform::shellAddress(const QString& target) {
     const QUrl url(target, QUrl::StrictMode);
-    const bool isAddress = url.isValid() && url.scheme().size() > 1;
-    return QDesktopServices::openUrl(isAddress ? url : QUrl::fromLocalFile(target));
+    const QString scheme = url.scheme().toLower();
+    const bool isAddress =
+        url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                          scheme == QLatin1String("mailto"));
+    return isAddress ? url : QUrl::fromLocalFile(target);
+}
+
+bool QtPlatform::shellOpen(const QString& target) {
+    return QDesktopServices::openUrl(shellAddress(target));
 }
 
 bool QtPlatform::startProgram(const QString& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include "platform/Platform.h"
 
 // The real desktop: Qt's dialogs, the desktop's handlers for addresses, the system clock.
@@ -21,6 +23,10 @@ public:
     void pause(int milliseconds) override;
     bool printImage(const QImage& page, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override;
+
+    // What shellOpen hands the desktop: a web or mailto: address as it stands, anything else as a
+    // local file, so that a file name is never read as an address.
+    static QUrl shellAddress(const QString& target);
 
 private:
     RegionalSettings m_regional;
