@@ -119,6 +119,21 @@ TEST_F(DiaryFileTest, AWriteProtectedFileIsReadButNeverReplaced) {
     EXPECT_EQ(readFileBytes(path), content);
 }
 
+TEST_F(DiaryFileTest, AWritableFileInAFolderThatIsNotIsStillSaved) {
+    writeFileBytes(path, records(1));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                    QFileDevice::WriteOther);
+    ASSERT_TRUE(ReadDiaryFile(path, table));
+    table.slot(2).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    {
+        WriteProtection protection(path, WriteProtection::Folder);
+        DiaryTable startUp;
+        EXPECT_TRUE(ReadDiaryFile(path, startUp)); // no complaint: the diary itself can be written
+        WriteDiaryFile(path, table, 2);
+    }
+    EXPECT_EQ(readFileBytes(path), records(1) + diaryRecord(QStringLiteral("2004-03-05")));
+}
+
 TEST_F(DiaryFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     const QByteArray content = records(1);
     writeFileBytes(path, content);

@@ -28,25 +28,28 @@ QByteArray diaryRecord(const QString& key, const QString& testSubject) {
 }
 
 namespace {
-constexpr uid_t NobodyId = 65534;
+constexpr unsigned NobodyId = 65534; // the user nobody and the group nogroup
 }
 
-WriteProtection::WriteProtection(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                      QFileDevice::ReadOther | QFileDevice::ExeOther |
-                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+WriteProtection::WriteProtection(const QString& path, Scope scope)
+    : m_folder(QFileInfo(path).absolutePath()) {
+    using P = QFileDevice;
+    const auto readAndEnter =
+        P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
+    QFile::setPermissions(m_folder, scope == Folder ? readAndEnter : readAndEnter | P::WriteOwner);
+    if (scope == File)
+        QFile::setPermissions(path, P::ReadOwner | P::ReadGroup | P::ReadOther);
     if (geteuid() == 0) {
-        if (seteuid(NobodyId) != 0)
+        if (setegid(NobodyId) != 0 || seteuid(NobodyId) != 0)
             throw std::runtime_error("cannot act as nobody");
         m_droppedRoot = true;
     }
 }
 
 WriteProtection::~WriteProtection() {
-    if (m_droppedRoot && seteuid(0) != 0)
+    if (m_droppedRoot && (seteuid(0) != 0 || setegid(0) != 0))
         std::abort();
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

@@ -14,17 +14,18 @@ void writeFileBytes(const QString& path, const QByteArray& bytes);
 // One 666-byte record with the given date key and test subject, every other field empty.
 QByteArray diaryRecord(const QString& key, const QString& testSubject = QString());
 
-// Makes a file read-only for the rest of the test. Root may write any file, so while this lives a
-// test that runs as root acts as the unprivileged user "nobody"; the file's folder is opened to
-// everyone for that.
+// Takes write permission away from a file, or from the folder it stands in, while it lives. Root may
+// write anything, so a test that runs as root acts as the unprivileged user "nobody" meanwhile.
 class WriteProtection {
 public:
-    explicit WriteProtection(const QString& path);
+    enum Scope { File, Folder };
+    explicit WriteProtection(const QString& path, Scope scope = File);
     ~WriteProtection();
     WriteProtection(const WriteProtection&) = delete;
     WriteProtection& operator=(const WriteProtection&) = delete;
 
 private:
+    QString m_folder;
     bool m_droppedRoot = false;
 };
 
