@@ -17,14 +17,24 @@ FlatMemo::FlatMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent
     connect(this, &QPlainTextEdit::textChanged, this, &FlatMemo::cutToMaxLength);
 }
 
+// toPlainText() would turn no-break spaces into plain ones.
+QString FlatMemo::text() const {
+    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 QString FlatMemo::windowsText() const {
-    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const QString shown = text();
+    if (shown == m_shownText)
+        return m_setText; // lone CR or LF of another program's file stay as they were
+    return QString(shown).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 void FlatMemo::setWindowsText(const QString& text) {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(lines);
+    m_setText = text;
+    m_shownText = text;
+    m_shownText.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(m_shownText);
 }
 
 int FlatMemo::storedLength() const {
@@ -40,18 +50,20 @@ void FlatMemo::cutToMaxLength() {
     if (excess <= 0)
         return;
     QScopedValueRollback<bool> guard(m_cutting, true);
-    const QString text = toPlainText();
+    const QString shown = text();
     QTextCursor cursor = textCursor();
-    int start = cursor.position();
-    if (start == 0)
-        start = static_cast<int>(text.size()); // text set from code: cut its end
-    int from = start;
+    int end = cursor.position();
+    if (end == 0)
+        end = static_cast<int>(shown.size()); // text set from code: cut its end
+    int from = end;
     while (excess > 0 && from > 0) {
         --from;
-        excess -= text.at(from) == QLatin1Char('\n') ? 2 : 1;
+        if (shown.at(from).isLowSurrogate() && from > 0 && shown.at(from - 1).isHighSurrogate())
+            --from; // one character, stored as one '?'
+        excess -= shown.at(from) == QLatin1Char('\n') ? 2 : 1;
     }
     cursor.setPosition(from);
-    cursor.setPosition(start, QTextCursor::KeepAnchor);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     setTextCursor(cursor);
 }

@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 // A multi-line edit in the flat style. Its stored form writes line breaks as CR LF, and its maximum
-// length counts stored bytes, so a line break counts as two characters.
+// length counts stored bytes, so a line break counts as two characters. A text that was set and not
+// edited since is given back exactly as it was set.
 class FlatMemo : public QPlainTextEdit {
 public:
     FlatMemo(const QString& name, QWidget* parent);
@@ -11,6 +12,8 @@ public:
     void setMaxLength(int storedBytes) { m_maxLength = storedBytes; }
     int maxLength() const { return m_maxLength; }
 
+    // The text as the user sees it, lines joined by '\n', no-break spaces kept.
+    QString text() const;
     QString windowsText() const;
     void setWindowsText(const QString& text);
     int storedLength() const;
@@ -20,4 +23,6 @@ private:
 
     int m_maxLength = 0; // 0: no limit
     bool m_cutting = false;
+    QString m_setText;   // as given to setWindowsText
+    QString m_shownText; // what that showed
 };

@@ -57,9 +57,6 @@ void WriteDiaryFile(const QString& path, const DiaryTable& table, int entryCount
             throw FileError(existing.errorString());
     }
     QSaveFile file(path);
-    // A diary that may be written in a folder that may not (a shared install) is rewritten in place,
-    // as it always was, rather than not at all.
-    file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write shows in the count that write() returns instead of being
     // lost in a flush that Qt counts as a success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -39,6 +39,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     FlatHint1->setHintHidePause(100000);
+    TitleLetter = 0;
+    TitleIndex = 1;
     Napis->clear();
 
     DiaryFilePath = m_platform.programFolder() + QStringLiteral("dane.ekd");

@@ -41,6 +41,10 @@ public:
     void ShowDateCaption();
     void ClearEntryFields();
 
+    // The title animation's place in its texts: the text shown and the letters of it typed so far.
+    int TitleIndex = 1;
+    int TitleLetter = 0;
+
     // Frame.
     void SpeedButton2Click();
     void SpeedButton3Click();

@@ -119,19 +119,19 @@ TEST_F(DiaryFileTest, AWriteProtectedFileIsReadButNeverReplaced) {
     EXPECT_EQ(readFileBytes(path), content);
 }
 
-TEST_F(DiaryFileTest, AWritableFileInAFolderThatIsNotIsStillSaved) {
-    writeFileBytes(path, records(1));
+TEST_F(DiaryFileTest, AFolderThatTakesNoNewFileLeavesTheDiaryAsItWas) {
+    const QByteArray content = records(1);
+    writeFileBytes(path, content);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
                                     QFileDevice::WriteOther);
     ASSERT_TRUE(ReadDiaryFile(path, table));
     table.slot(2).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     {
         WriteProtection protection(path, WriteProtection::Folder);
-        DiaryTable startUp;
-        EXPECT_TRUE(ReadDiaryFile(path, startUp)); // no complaint: the diary itself can be written
-        WriteDiaryFile(path, table, 2);
+        // the diary itself could be rewritten in place, but a failure half-way would then cut it
+        EXPECT_THROW(WriteDiaryFile(path, table, 2), FileError);
     }
-    EXPECT_EQ(readFileBytes(path), records(1) + diaryRecord(QStringLiteral("2004-03-05")));
+    EXPECT_EQ(readFileBytes(path), content);
 }
 
 TEST_F(DiaryFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {

@@ -30,9 +30,32 @@ TEST(FlatMemo, APasteKeepsOnlyWhatFitsAndTheTextAfterTheCursor) {
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("a123456b"));
 }
 
-TEST(FlatMemo, StoredTextUsesCrLfEitherWay) {
+TEST(FlatMemo, LinesAreShownAsLinesAndStoredWithCrLf) {
     FlatMemo memo(QStringLiteral("editor"), nullptr);
     memo.setWindowsText(QStringLiteral("one\r\ntwo\rthree"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("one\ntwo\nthree"));
-    EXPECT_EQ(memo.windowsText(), QStringLiteral("one\r\ntwo\r\nthree"));
+    memo.setPlainText(QStringLiteral("four\nfive"));
+    EXPECT_EQ(memo.windowsText(), QStringLiteral("four\r\nfive"));
+}
+
+TEST(FlatMemo, AnUntouchedTextComesBackByteForByte) {
+    FlatMemo memo(QStringLiteral("RichEdit1"), nullptr);
+    memo.setMaxLength(255);
+    const QString stored = QStringLiteral("a\u00a0b\nc\rd\r\nefgh"); // as another program left it
+    memo.setWindowsText(stored);
+    EXPECT_EQ(memo.windowsText(), stored);
+    EXPECT_EQ(memo.text(), QStringLiteral("a\u00a0b\nc\nd\nefgh"));
+
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_EQ(memo.windowsText(), QStringLiteral("a\u00a0b\r\nc\r\nd\r\nefg")); // edited: plain CR LF
+}
+
+TEST(FlatMemo, ACharacterOutsideTheCodePageCountsOnce) {
+    FlatMemo memo(QStringLiteral("RichEdit1"), nullptr);
+    memo.setMaxLength(3);
+    memo.insertPlainText(QStringLiteral("ab"));
+    memo.insertPlainText(QStringLiteral("\U0001F600\U0001F600")); // stored as "??": only one fits
+    EXPECT_EQ(memo.text(), QStringLiteral("ab\U0001F600"));
+    EXPECT_EQ(memo.storedLength(), 3);
 }

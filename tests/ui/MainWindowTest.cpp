@@ -160,17 +160,23 @@ TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     EXPECT_EQ(readFileBytes(h.diaryPath()), stored);
 }
 
-TEST(MainWindow, AFullDiaryTellsTheUserAndStillCloses) {
+TEST(MainWindow, AFullDiaryTellsTheUserAndTheDayChangeAndClosingGoOn) {
     MainWindowHarness h;
     const QByteArray full = manyRecords(DiaryTable::SlotCount);
     writeFileBytes(h.diaryPath(), full);
     TForm1& form = h.start();
     ASSERT_EQ(form.EntryCount, DiaryTable::SlotCount);
     QTest::keyClicks(form.Combobox1, QStringLiteral("Muzyka"));
-    EXPECT_TRUE(form.close());
+
+    h.clickDay(QDate(2004, 3, 9));
     ASSERT_EQ(h.platform.messages.size(), 1);
     EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("2004-03-05")));
     EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("nie został zapisany")));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-09"));
+    EXPECT_EQ(form.Combobox1->text(), QString());
+
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(h.platform.messages.size(), 2);
     EXPECT_TRUE(h.platform.errors.isEmpty());
     EXPECT_EQ(readFileBytes(h.diaryPath()), full);
 }
