@@ -8,11 +8,7 @@
 
 FlatMemo::FlatMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(name);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; background: %2; color: %3;"
-                                 " selection-background-color: %4; }")
-                      .arg(FlatStyle::cssColor(FlatStyle::SkyBlue), FlatStyle::cssColor(FlatStyle::White),
-                           FlatStyle::cssColor(FlatStyle::TextBlue),
-                           FlatStyle::cssColor(FlatStyle::TitleBlue)));
+    setStyleSheet(FlatStyle::editStyleSheet(QStringLiteral("QPlainTextEdit")));
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &FlatMemo::cutToMaxLength);
 }

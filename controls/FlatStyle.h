@@ -19,4 +19,8 @@ QFont programFont(int pixelSize = 11, bool bold = false);
 
 QString cssColor(const QColor& color);
 
+// The look of every edit: a thin sky-blue border, white face, blue text. `widgetClass` is the Qt
+// class the rule applies to, such as QLineEdit.
+QString editStyleSheet(const QString& widgetClass);
+
 } // namespace FlatStyle
