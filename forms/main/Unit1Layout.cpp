@@ -43,6 +43,12 @@ QLabel* makePicture(const QString& name, const QString& resource, QWidget* paren
     return picture;
 }
 
+FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, const QRect& place) {
+    auto* panel = new FlatPanel(name, color, parent);
+    panel->setGeometry(place);
+    return panel;
+}
+
 FlatEdit* makeEdit(const QString& name, const QString& hint, int maxLength, QWidget* parent, int x, int y) {
     auto* edit = new FlatEdit(name, parent);
     edit->setGeometry(x, y, 121, 19);
@@ -67,8 +73,7 @@ void TForm1::buildFrame() {
     setAttribute(Qt::WA_AlwaysShowToolTips); // hints also while another program has the focus
     FlatHint1 = new FlatHint(this);
 
-    Panel7 = new FlatPanel(QStringLiteral("Panel7"), FlatStyle::FrameBlue, this);
-    Panel7->setGeometry(0, 0, 690, 3);
+    Panel7 = makePanel(QStringLiteral("Panel7"), FlatStyle::FrameBlue, this, {0, 0, 690, 3});
     Belka = makePicture(QStringLiteral("Belka"), QStringLiteral(":/images/belka.png"), this, 0, 3);
     Belka->installEventFilter(this);
 
@@ -87,23 +92,16 @@ void TForm1::buildFrame() {
     SpeedButton2->setGeometry(656, 5, 23, 22);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
 
-    LeftFramePanel = new FlatPanel(QStringLiteral("LeftFramePanel"), FlatStyle::FrameBlue, this);
-    LeftFramePanel->setGeometry(0, 28, 3, 395);
-    Panel6 = new FlatPanel(QStringLiteral("Panel6"), FlatStyle::FrameBlue, this);
-    Panel6->setGeometry(687, 28, 3, 395);
-    Panel5 = new FlatPanel(QStringLiteral("Panel5"), FlatStyle::FrameBlue, this);
-    Panel5->setGeometry(0, 423, 690, 2);
+    LeftFramePanel = makePanel(QStringLiteral("LeftFramePanel"), FlatStyle::FrameBlue, this, {0, 28, 3, 395});
+    Panel6 = makePanel(QStringLiteral("Panel6"), FlatStyle::FrameBlue, this, {687, 28, 3, 395});
+    Panel5 = makePanel(QStringLiteral("Panel5"), FlatStyle::FrameBlue, this, {0, 423, 690, 2});
 
-    Panel = new FlatPanel(QStringLiteral("Panel"), FlatStyle::SkyBlue, this);
-    Panel->setGeometry(3, 28, 222, 395);
+    Panel = makePanel(QStringLiteral("Panel"), FlatStyle::SkyBlue, this, {3, 28, 222, 395});
     Image1 = makePicture(QStringLiteral("Image1"), QStringLiteral(":/images/image1.png"), this, 225, 28);
-    Panel3 = new FlatPanel(QStringLiteral("Panel3"), FlatStyle::White, this);
-    Panel3->setGeometry(240, 33, 305, 32);
-    Panel2 = new FlatPanel(QStringLiteral("Panel2"), FlatStyle::White, this);
-    Panel2->setGeometry(240, 72, 313, 340);
+    Panel3 = makePanel(QStringLiteral("Panel3"), FlatStyle::White, this, {240, 33, 305, 32});
+    Panel2 = makePanel(QStringLiteral("Panel2"), FlatStyle::White, this, {240, 72, 313, 340});
 
-    ppanel = new FlatPanel(QStringLiteral("ppanel"), FlatStyle::White, this);
-    ppanel->setGeometry(567, 28, 120, 395);
+    ppanel = makePanel(QStringLiteral("ppanel"), FlatStyle::White, this, {567, 28, 120, 395});
     Label11 = makeLabel(QStringLiteral("Label11"), QStringLiteral("Czas:"), ppanel, 0, 24);
     Label11->resize(113, Label11->height());
     Label11->setToolTip(QStringLiteral("To jest zegar"));
@@ -120,8 +118,8 @@ void TForm1::buildFrame() {
 }
 
 void TForm1::buildCalendar() {
-    auto* border = new FlatPanel(QStringLiteral("KalendarzBorder"), FlatStyle::TitleBlue, Panel);
-    border->setGeometry(10, 8, 203, 155);
+    auto* border =
+        makePanel(QStringLiteral("KalendarzBorder"), FlatStyle::TitleBlue, Panel, {10, 8, 203, 155});
     Kalendarz = new QCalendarWidget(border);
     Kalendarz->setObjectName(QStringLiteral("Kalendarz"));
     Kalendarz->setGeometry(1, 1, 201, 153);
@@ -201,8 +199,7 @@ void TForm1::buildEntryEditor() {
     RichEdit1->setToolTip(
         QStringLiteral("Tutaj możesz wpisywać inne notatki. Notatka może zajmować maksymalnie 255 znaków."));
 
-    Panel4 = new FlatPanel(QStringLiteral("Panel4"), FlatStyle::White, Panel2);
-    Panel4->setGeometry(8, 133, 249, 209);
+    Panel4 = makePanel(QStringLiteral("Panel4"), FlatStyle::White, Panel2, {8, 133, 249, 209});
     Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Przedmioty"), Panel4, 0, 2);
     Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Oceny"), Panel4, 128, 2);
     Image4 = makePicture(QStringLiteral("Image4"), QStringLiteral(":/images/image4.png"), Panel4, 231, 1);
