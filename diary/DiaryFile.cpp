@@ -1,13 +1,11 @@
 #include "diary/DiaryFile.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include "platform/FileError.h"
+#include "platform/AtomicFile.h"
 
 bool readDiaryRecords(QIODevice& in, DiaryTable& table) {
     int nextSlot = table.CountEntries() + 1;
@@ -33,11 +31,7 @@ void writeDiaryRecords(QIODevice& out, const DiaryTable& table, int entryCount) 
     for (int k = 1; k <= entryCount; ++k)
         content.append(table.slot(k).bytes.data(), TDiaryEntry::Size);
     content.append(table.recordsBeyondTable());
-    // Qt reports a write that stopped half-way (disk full, file too large) only by its short count;
-    // the system's reason is then still in errno.
-    errno = 0;
-    if (out.write(content) != content.size())
-        throw FileError(errno != 0 ? qt_error_string(errno) : out.errorString());
+    writeAllBytes(out, content);
 }
 
 bool ReadDiaryFile(const QString& path, DiaryTable& table) {
@@ -51,17 +45,5 @@ bool ReadDiaryFile(const QString& path, DiaryTable& table) {
 }
 
 void WriteDiaryFile(const QString& path, const DiaryTable& table, int entryCount) {
-    if (QFileInfo::exists(path)) {
-        QFile existing(path);
-        if (!existing.open(QIODevice::ReadWrite))
-            throw FileError(existing.errorString());
-    }
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows in the count that write() returns instead of being
-    // lost in a flush that Qt counts as a success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError(file.errorString());
-    writeDiaryRecords(file, table, entryCount);
-    if (!file.commit())
-        throw FileError(file.errorString());
+    replaceFileAtomically(path, [&](QIODevice& out) { writeDiaryRecords(out, table, entryCount); });
 }
