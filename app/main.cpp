@@ -4,6 +4,7 @@
 
 #include "controls/FlatStyle.h"
 #include "forms/main/Unit1.h"
+#include "forms/plan/Unit2.h"
 #include "platform/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,10 @@ int main(int argc, char** argv) {
     QApplication::setFont(FlatStyle::programFont());
 
     QtPlatform platform;
+    // The windows in their order of creation; each reads its files while it is created.
     TForm1 Form1(platform);
+    TUstawPlanLekcji UstawPlanLekcji(platform, &Form1);
+    Form1.UstawPlanLekcji = &UstawPlanLekcji;
 
     Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
                                           QGuiApplication::primaryScreen()->availableGeometry()));

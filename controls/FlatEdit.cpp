@@ -1,8 +1,6 @@
 #include "controls/FlatEdit.h"
 
-#include "controls/FlatStyle.h"
-
-FlatEdit::FlatEdit(const QString& name, QWidget* parent) : QLineEdit(parent) {
+FlatEdit::FlatEdit(const QString& name, QWidget* parent, const QColor& textColor) : QLineEdit(parent) {
     setObjectName(name);
-    setStyleSheet(FlatStyle::editStyleSheet(QStringLiteral("QLineEdit")));
+    setStyleSheet(FlatStyle::editStyleSheet(QStringLiteral("QLineEdit"), textColor));
 }

@@ -14,10 +14,10 @@ QString cssColor(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
-QString editStyleSheet(const QString& widgetClass) {
+QString editStyleSheet(const QString& widgetClass, const QColor& textColor) {
     return QStringLiteral(
                "%1 { border: 1px solid %2; background: %3; color: %4; selection-background-color: %5; }")
-        .arg(widgetClass, cssColor(SkyBlue), cssColor(White), cssColor(TextBlue), cssColor(TitleBlue));
+        .arg(widgetClass, cssColor(SkyBlue), cssColor(White), cssColor(textColor), cssColor(TitleBlue));
 }
 
 } // namespace FlatStyle

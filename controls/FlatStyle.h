@@ -11,8 +11,10 @@ inline const QColor FrameBlue{0x00, 0x4E, 0x98}; // window frame lines
 inline const QColor TitleBlue{0x00, 0x66, 0xC1}; // title text, calendar title, borders
 inline const QColor TextBlue{0x00, 0x78, 0xE6};  // captions and field texts
 inline const QColor SkyBlue{0xA6, 0xCA, 0xF0};   // clSkyBlue
-inline const QColor PaleBlue{0xD6, 0xE6, 0xF8};  // days of the neighbouring months
+inline const QColor PaleBlue{0xD6, 0xE6, 0xF8};  // days of the neighbouring months, pressed buttons
 inline const QColor White{0xFF, 0xFF, 0xFF};
+inline const QColor GridBlue{0x7A, 0xAE, 0xE9};  // grid lines of the lesson plan
+inline const QColor FocusBlue{0xC2, 0xDB, 0xF5}; // face of a focused button
 
 // A free sans-serif face with Polish letters whose metrics fit the fixed pixel layout.
 QFont programFont(int pixelSize = 11, bool bold = false);
@@ -21,6 +23,6 @@ QString cssColor(const QColor& color);
 
 // The look of every edit: a thin sky-blue border, white face, blue text. `widgetClass` is the Qt
 // class the rule applies to, such as QLineEdit.
-QString editStyleSheet(const QString& widgetClass);
+QString editStyleSheet(const QString& widgetClass, const QColor& textColor = TextBlue);
 
 } // namespace FlatStyle

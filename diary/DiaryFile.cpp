@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "platform/AtomicFile.h"
 
@@ -35,11 +34,9 @@ void writeDiaryRecords(QIODevice& out, const DiaryTable& table, int entryCount) 
 }
 
 bool ReadDiaryFile(const QString& path, DiaryTable& table) {
-    if (!QFileInfo(path).isFile())
-        return false;
     QFile file(path);
-    const bool writable = file.open(QIODevice::ReadWrite);
-    if (!writable && !file.open(QIODevice::ReadOnly))
+    bool writable = false;
+    if (!openDataFileForReading(file, writable))
         return false;
     return readDiaryRecords(file, table) && writable;
 }

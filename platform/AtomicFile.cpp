@@ -29,3 +29,11 @@ void replaceFileAtomically(const QString& path, const std::function<void(QIODevi
     if (!file.commit())
         throw FileError(file.errorString());
 }
+
+bool openDataFileForReading(QFile& file, bool& writable) {
+    writable = false;
+    if (!QFileInfo(file.fileName()).isFile())
+        return false;
+    writable = file.open(QIODevice::ReadWrite);
+    return writable || file.open(QIODevice::ReadOnly);
+}

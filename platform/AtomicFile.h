@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -14,3 +15,8 @@ void writeAllBytes(QIODevice& out, const QByteArray& bytes);
 // same folder is written, flushed to disk and renamed over the old one, so the old file stays whole
 // when anything fails. A write-protected file is not replaced. Throws FileError.
 void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent);
+
+// Opens an existing data file (not a folder) the way the program's readers do: for reading and
+// writing, so that a write-protected file is noticed, and when that is refused, for reading only.
+// Returns whether the file is open; `writable` tells which way.
+bool openDataFileForReading(QFile& file, bool& writable);

@@ -38,7 +38,8 @@ public:
     virtual void beep() = 0;
     // Holds the GUI thread for the given time.
     virtual void pause(int milliseconds) = 0;
-    // Shows the print dialog and prints the image on one page; false when the user cancels.
+    // Shows the print dialog and prints the image as one page, at its on-screen size at the top left
+    // of the printable area; false when the user cancels. Throws FileError when printing fails.
     virtual bool printImage(const QImage& page, const QString& documentName) = 0;
     // Lets the user move a borderless window with the mouse until the button is released.
     virtual void moveWindowWithMouse(QWidget* window) = 0;

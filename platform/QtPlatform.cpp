@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -13,7 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "platform/FileError.h"
+#include "platform/PagePrint.h"
 #include "platform/WindowDrag.h"
 
 namespace {
@@ -93,15 +92,8 @@ bool QtPlatform::printImage(const QImage& page, const QString& documentName) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw FileError(QStringLiteral("Printing failed: the printer could not be opened."));
-    const QRect area = painter.viewport();
-    const QSize size = page.size().scaled(area.size(), Qt::KeepAspectRatio);
-    painter.setViewport(area.x(), area.y(), size.width(), size.height());
-    painter.setWindow(page.rect());
-    painter.drawImage(0, 0, page);
-    return painter.end();
+    printAtScreenSize(printer, page);
+    return true;
 }
 
 void QtPlatform::moveWindowWithMouse(QWidget* window) {

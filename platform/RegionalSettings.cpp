@@ -22,3 +22,7 @@ QDate RegionalSettings::strToDate(const QString& text) const {
 QString RegionalSettings::timeToStr(QTime time) const {
     return time.toString(longTimeFormat);
 }
+
+QString RegionalSettings::longDayName(QDate date) const {
+    return date.isValid() ? weekdayNames[static_cast<size_t>(date.dayOfWeek() - 1)] : QString();
+}

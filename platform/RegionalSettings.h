@@ -21,4 +21,6 @@ struct RegionalSettings {
     // An invalid date when the text is not a date in the short date format.
     QDate strToDate(const QString& text) const;
     QString timeToStr(QTime time) const;
+    // The date formatted with "dddd": the full name of its weekday.
+    QString longDayName(QDate date) const;
 };

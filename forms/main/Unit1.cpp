@@ -32,6 +32,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platfor
     initResources();
     buildFrame();
     buildEntryEditor();
+    buildHiddenCommands();
     runGuarded(m_platform, [this] { FormCreate(); });
 }
 

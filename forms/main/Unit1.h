@@ -4,7 +4,10 @@
 // diary file dane.ekd beside the program: the file is read once while the window is created and
 // rewritten whole by every save. A save runs when the user picks a day in Kalendarz and when the
 // window closes; the fields always show the day whose key is in the hidden label Label2.
-// Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp.
+// The lesson-plan window UstawPlanLekcji owns the plan and plan.ekd; LoadDaySubjects asks it to reload
+// the file and copies a weekday's lessons from its boxes.
+// Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
+// lesson plan: Unit1Plan.cpp.
 
 #include <array>
 
@@ -23,6 +26,7 @@ class Platform;
 class QCalendarWidget;
 class QLabel;
 class QTimer;
+class TUstawPlanLekcji;
 
 class TForm1 : public QWidget {
 public:
@@ -40,6 +44,14 @@ public:
     void ShowEntry(const QString& dateText);
     void ShowDateCaption();
     void ClearEntryFields();
+
+    // The secondary windows, created by the program after this one.
+    TUstawPlanLekcji* UstawPlanLekcji = nullptr;
+
+    // Lesson plan.
+    void FlatSpeedButton1Click(); // shows the plan window modally
+    void LadujClick();
+    void LoadDaySubjects();
 
     // The title animation's place in its texts: the text shown and the letters of it typed so far.
     int TitleIndex = 1;
@@ -91,6 +103,8 @@ public:
     std::array<FlatEdit*, 8> SubjectEdits{}; // Edit1 .. Edit8
     std::array<FlatEdit*, 8> MarkEdits{};    // edit9, Edit10 .. Edit16
     FlatSpeedButton* SpeedButton1 = nullptr;
+    FlatSpeedButton* FlatSpeedButton1 = nullptr;
+    FlatSpeedButton* Laduj = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +115,7 @@ private:
     void buildFrame();
     void buildEntryEditor();
     void buildCalendar();
+    void buildHiddenCommands();
     void setCalendarDate(QDate date);
     void onCalendarSelectionChanged();
     void onCalendarClicked();

@@ -6,6 +6,7 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
 #include "diary/DiaryFile.h"
+#include "diary/SchoolHolidays.h"
 #include "forms/main/PolishDateCaption.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorBoundary.h"
@@ -60,6 +61,8 @@ void TForm1::KalendarzClick() {
         return;
     }
     ClearEntryFields();
+    if (!isSchoolHoliday(Kalendarz->selectedDate()))
+        LadujClick();
 }
 
 void TForm1::ShowEntry(const QString& dateText) {

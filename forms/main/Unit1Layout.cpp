@@ -18,36 +18,10 @@
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
 #include "controls/FlatStyle.h"
+#include "forms/common/FormControls.h"
 #include "platform/ErrorBoundary.h"
 
 namespace {
-
-QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y,
-                  bool bold = false) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFont(FlatStyle::programFont(11, bold));
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(FlatStyle::cssColor(FlatStyle::TextBlue)));
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y) {
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(name);
-    const QPixmap pixmap(resource);
-    picture->setPixmap(pixmap);
-    picture->setGeometry(x, y, pixmap.width(), pixmap.height());
-    return picture;
-}
-
-FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, const QRect& place) {
-    auto* panel = new FlatPanel(name, color, parent);
-    panel->setGeometry(place);
-    return panel;
-}
 
 FlatEdit* makeEdit(const QString& name, const QString& hint, int maxLength, QWidget* parent, int x, int y) {
     auto* edit = new FlatEdit(name, parent);

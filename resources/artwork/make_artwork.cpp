@@ -178,6 +178,34 @@ QImage monthArrow(bool next) {
     return image;
 }
 
+// The lesson-plan window's title, 366 x 69: the words Plan lekcji in blue lettering with a soft
+// shadow, on a transparent ground.
+QImage planTitle() {
+    QImage image = blank(366, 69);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont lettering = font(46, true);
+    lettering.setItalic(true);
+    const QString words = QStringLiteral("Plan lekcji");
+    QPainterPath text;
+    text.addText(0, 0, lettering, words);
+    const QRectF bounds = text.boundingRect();
+    text.translate((366 - bounds.width()) / 2 - bounds.left(), (69 - bounds.height()) / 2 - bounds.top());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x4E, 0x98, 60));
+    p.drawPath(text.translated(3, 3));
+    QLinearGradient fill(0, 8, 0, 62);
+    fill.setColorAt(0.0, TextBlue);
+    fill.setColorAt(1.0, FrameBlue);
+    p.setBrush(fill);
+    p.setPen(QPen(TitleBlue, 1));
+    p.drawPath(text);
+    p.setPen(QPen(SkyBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(30, 64), QPointF(336, 64));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -190,6 +218,7 @@ int main(int argc, char** argv) {
                     pencil().save(out.filePath(QStringLiteral("image3.png"))) &&
                     markStar().save(out.filePath(QStringLiteral("image4.png"))) &&
                     monthArrow(false).save(out.filePath(QStringLiteral("month_previous.png"))) &&
-                    monthArrow(true).save(out.filePath(QStringLiteral("month_next.png")));
+                    monthArrow(true).save(out.filePath(QStringLiteral("month_next.png"))) &&
+                    planTitle().save(out.filePath(QStringLiteral("plan_title.png")));
     return ok ? 0 : 1;
 }

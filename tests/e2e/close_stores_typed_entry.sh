@@ -16,7 +16,8 @@ cleanup() {
 trap cleanup EXIT
 
 cp "$program" "$work/Vardel"
-: >"$work/dane.ekd" # an empty diary, so that no start-up message stands in the way
+: >"$work/dane.ekd" # an empty diary and an empty plan, so that no start-up message stands in the way
+head -c 840 /dev/zero >"$work/plan.ekd"
 start_xvfb
 "$work/Vardel" &
 vardel=$!

@@ -2,8 +2,9 @@
 
 #include <QImage>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QPrinter>
+
+#include "platform/PagePrint.h"
 
 FakePlatform::FakePlatform(const QString& folder)
     : folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) {}
@@ -32,13 +33,15 @@ bool FakePlatform::startProgram(const QString& path) {
 }
 
 bool FakePlatform::printImage(const QImage& page, const QString& documentName) {
+    printedImages << page;
     if (printPdfPath.isEmpty())
         return false;
-    QPdfWriter pdf(printPdfPath);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter(&pdf);
-    const QRect area = painter.viewport();
-    painter.drawImage(QRect(area.topLeft(), page.size().scaled(area.size(), Qt::KeepAspectRatio)), page);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printPdfPath);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(documentName);
+    printAtScreenSize(printer, page);
     printedDocuments << documentName;
-    return painter.end();
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include <QImage>
+#include <QList>
 #include <QStringList>
 
 #include "platform/Platform.h"
@@ -41,6 +43,9 @@ public:
     int beeps = 0;
     QList<int> pauses;
     QList<QWidget*> windowMoves;
-    QString printPdfPath; // where a print goes; empty: the print dialog is cancelled
-    QStringList printedDocuments;
+    // Where a print goes, through the same page placement as a real printer's; empty: the print
+    // dialog is cancelled. A path the printer cannot write makes printing fail.
+    QString printPdfPath;
+    QList<QImage> printedImages;  // every picture handed to the print dialog
+    QStringList printedDocuments; // the documents actually printed
 };

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "diary/LessonPlan.h"
+
 QByteArray readFileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -25,6 +27,13 @@ QByteArray diaryRecord(const QString& key, const QString& testSubject) {
     entry.setText(DiaryField::EntryDate, key);
     entry.setText(DiaryField::TestSubject, testSubject);
     return QByteArray(entry.bytes.data(), TDiaryEntry::Size);
+}
+
+QByteArray planRecord(const QList<std::pair<int, QString>>& subjects) {
+    TLessonPlan plan;
+    for (const auto& [slot, subject] : subjects)
+        plan.setText(slot, subject);
+    return QByteArray(plan.bytes.data(), TLessonPlan::Size);
 }
 
 namespace {

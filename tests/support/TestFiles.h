@@ -4,15 +4,20 @@
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "diary/DiaryEntry.h"
+#include "support/QtPrinting.h"
 
 QByteArray readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // One 666-byte record with the given date key and test subject, every other field empty.
 QByteArray diaryRecord(const QString& key, const QString& testSubject = QString());
+
+// The 840 bytes of a lesson plan with the given subjects in the given slots, every other slot empty.
+QByteArray planRecord(const QList<std::pair<int, QString>>& subjects = {});
 
 // Takes write permission away from a file, or from the folder it stands in, while it lives. Root may
 // write anything, so a test that runs as root acts as the unprivileged user "nobody" meanwhile.

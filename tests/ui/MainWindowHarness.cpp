@@ -12,6 +12,8 @@
 
 TForm1& MainWindowHarness::start() {
     form = std::make_unique<TForm1>(platform);
+    planWindow = std::make_unique<TUstawPlanLekcji>(platform, form.get());
+    form->UstawPlanLekcji = planWindow.get();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         throw std::runtime_error("the main window was not shown");
@@ -19,6 +21,7 @@ TForm1& MainWindowHarness::start() {
 }
 
 void MainWindowHarness::restart() {
+    planWindow.reset();
     form.reset();
     start();
 }

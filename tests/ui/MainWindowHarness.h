@@ -6,16 +6,20 @@
 
 #include "fakes/FakePlatform.h"
 #include "forms/main/Unit1.h"
+#include "forms/plan/Unit2.h"
 
 // A main window on a temporary program folder with the fake platform.
 struct MainWindowHarness {
     QTemporaryDir folder;
     FakePlatform platform{folder.path()};
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TUstawPlanLekcji> planWindow;
 
     QString diaryPath() const { return folder.filePath(QStringLiteral("dane.ekd")); }
-    TForm1& start(); // creates and shows the window
-    void restart();  // a new run of the program on the same folder
+    QString planPath() const { return folder.filePath(QStringLiteral("plan.ekd")); }
+    // Creates the windows in the program's order and shows the main window.
+    TForm1& start();
+    void restart(); // a new run of the program on the same folder
     // Chooses a day in the calendar with the mouse, as the user does.
     void clickDay(QDate date);
     // Every entry field's text, in record order.

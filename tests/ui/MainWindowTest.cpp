@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 namespace {
 
 const QString DiaryMissing = QStringLiteral("Plik dane.ekd jest ukryty lub \r\nnie został utworzony ! ");
+const QString PlanMissing = QStringLiteral("Plik plan.ekd jest ukryty lub \r\nnie został utworzony ! ");
 
 QByteArray manyRecords(int count) {
     QByteArray bytes;
@@ -30,7 +32,7 @@ QByteArray manyRecords(int count) {
 TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    EXPECT_EQ(h.platform.messages, QStringList{DiaryMissing});
+    EXPECT_EQ(h.platform.messages, (QStringList{DiaryMissing, PlanMissing}));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
     EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
     EXPECT_EQ(form.Label12->text(), QStringLiteral("Piątek"));
@@ -46,6 +48,7 @@ TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) 
 
 TEST(MainWindow, StartShowsTodaysStoredEntryWithItsCaptions) {
     MainWindowHarness h;
+    writeFileBytes(h.planPath(), planRecord());
     h.platform.todayDate = QDate(2005, 1, 1);
     writeFileBytes(h.diaryPath(),
                    diaryRecord(QStringLiteral("2004-12-31"), QStringLiteral("Biologia")) +
@@ -147,6 +150,10 @@ TEST(MainWindow, AFailedWriteAtCloseKeepsTheWindowOpenAndTheEntryInTheTable) {
 
 TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     MainWindowHarness h;
+    writeFileBytes(h.planPath(), planRecord());
+    QFile::setPermissions(h.planPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther); // writable for whoever runs
     const QByteArray stored = diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Geografia"));
     writeFileBytes(h.diaryPath(), stored);
     WriteProtection protection(h.diaryPath());
@@ -162,6 +169,7 @@ TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
 
 TEST(MainWindow, AFullDiaryTellsTheUserAndTheDayChangeAndClosingGoOn) {
     MainWindowHarness h;
+    writeFileBytes(h.planPath(), planRecord());
     const QByteArray full = manyRecords(DiaryTable::SlotCount);
     writeFileBytes(h.diaryPath(), full);
     TForm1& form = h.start();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include "controls/FlatStyle.h"
+
+class FlatPanel;
+class QLabel;
+class QWidget;
+
+// Small builders for the controls every window places at fixed pixel positions.
+
+// A transparent caption in the program's font.
+QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y,
+                  bool bold = false, const QColor& color = FlatStyle::TextBlue);
+// A picture from the program's resources at its own size.
+QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y);
+FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, const QRect& place);

@@ -1,0 +1,58 @@
+#include "forms/common/FramedWindow.h"
+
+#include <QMouseEvent>
+
+#include "controls/FlatPanel.h"
+#include "controls/FlatStyle.h"
+#include "platform/WindowDrag.h"
+
+namespace {
+
+constexpr int FrameWidth = 3;
+
+} // namespace
+
+FramedWindow::FramedWindow(Platform& platform, QWidget* mainWindow, QSize clientSize,
+                           const QColor& background, const FrameNames& frameNames)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_platform(platform) {
+    setFixedSize(clientSize);
+    setFont(FlatStyle::programFont());
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, background);
+    setPalette(colors);
+    setAutoFillBackground(true);
+
+    const int width = clientSize.width();
+    const int height = clientSize.height();
+    const QRect places[4] = {{0, 0, width, FrameWidth},
+                             {0, height - FrameWidth, width, FrameWidth},
+                             {0, FrameWidth, FrameWidth, height - 2 * FrameWidth},
+                             {width - FrameWidth, FrameWidth, FrameWidth, height - 2 * FrameWidth}};
+    const QString names[4] = {frameNames.top, frameNames.bottom, frameNames.left, frameNames.right};
+    for (int side = 0; side < 4; ++side) {
+        m_frame[side] = new FlatPanel(names[side], FlatStyle::FrameBlue, this);
+        m_frame[side]->setGeometry(places[side]);
+    }
+}
+
+void FramedWindow::addDragHandle(QWidget* handle) {
+    handle->installEventFilter(this);
+}
+
+void FramedWindow::showEvent(QShowEvent* event) {
+    if (const QWidget* owner = parentWidget())
+        move(owner->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void FramedWindow::mousePressEvent(QMouseEvent* event) {
+    BeginWindowDrag(m_platform, this, event->button());
+}
+
+bool FramedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        BeginWindowDrag(m_platform, this, static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class FlatPanel;
+class Platform;
+
+// The names of a window's four frame panels.
+struct FrameNames {
+    QString top;
+    QString bottom;
+    QString left;
+    QString right;
+};
+
+// A secondary window of the program: borderless, framed by four 3-pixel dark-blue panels, shown
+// modally and centred over the main window at every showing, hidden (never destroyed) when closed,
+// and dragged by its bare background or by the controls it names as drag handles.
+class FramedWindow : public QDialog {
+public:
+    // The opacity of the translucent windows, 230 of 255.
+    static constexpr double TranslucentOpacity = 230.0 / 255.0;
+
+    FramedWindow(Platform& platform, QWidget* mainWindow, QSize clientSize, const QColor& background,
+                 const FrameNames& frameNames);
+
+    FlatPanel* frameTop() const { return m_frame[0]; }
+    FlatPanel* frameBottom() const { return m_frame[1]; }
+    FlatPanel* frameLeft() const { return m_frame[2]; }
+    FlatPanel* frameRight() const { return m_frame[3]; }
+
+protected:
+    // A left-button press on the handle starts dragging the window, as on the bare background.
+    void addDragHandle(QWidget* handle);
+
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Platform& m_platform;
+
+private:
+    FlatPanel* m_frame[4] = {};
+};

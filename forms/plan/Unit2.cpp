@@ -1,0 +1,77 @@
+#include "forms/plan/Unit2.h"
+
+#include <QImage>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatEdit.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/Platform.h"
+
+namespace {
+
+const QString PlanFileMissingMessage =
+    QStringLiteral("Plik plan.ekd jest ukryty lub \r\nnie został utworzony ! ");
+
+} // namespace
+
+TUstawPlanLekcji::TUstawPlanLekcji(Platform& platform, QWidget* mainWindow)
+    : FramedWindow(platform, mainWindow, {737, 343}, FlatStyle::White,
+                   {QStringLiteral("Panel2"), QStringLiteral("Panel3"), QStringLiteral("Panel1"),
+                    QStringLiteral("Panel6")}) {
+    setObjectName(QStringLiteral("UstawPlanLekcji"));
+    setWindowTitle(QStringLiteral("Ustaw Plan Lekcji"));
+    buildHeadings();
+    buildBoxes();
+    buildButtons();
+    PlanFilePath = m_platform.programFolder() + QStringLiteral("plan.ekd");
+    FormCreate();
+}
+
+void TUstawPlanLekcji::FormCreate() {
+    if (!ReadPlanFile(PlanFilePath, Plan))
+        m_platform.showMessage(PlanFileMissingMessage);
+    for (int slot = 0; slot < TLessonPlan::SlotCount; ++slot)
+        PlanEdits[slot]->setText(Plan.text(slot));
+}
+
+void TUstawPlanLekcji::showEvent(QShowEvent* event) {
+    setWindowOpacity(TranslucentOpacity);
+    FramedWindow::showEvent(event);
+}
+
+void TUstawPlanLekcji::FlatButton1Click() {
+    runGuarded(m_platform, [this] {
+        for (int slot = 0; slot < TLessonPlan::SlotCount; ++slot)
+            Plan.setText(slot, PlanEdits[slot]->text());
+        WritePlanFile(PlanFilePath, Plan);
+        close();
+    });
+}
+
+void TUstawPlanLekcji::FlatButton2Click() {
+    close();
+}
+
+void TUstawPlanLekcji::FlatButton3Click() {
+    for (FlatEdit* edit : PlanEdits)
+        edit->clear();
+}
+
+QImage TUstawPlanLekcji::clientAreaImage() {
+    QImage picture(size(), QImage::Format_RGB32);
+    picture.fill(palette().color(QPalette::Window));
+    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+// The buttons are hidden while the page is drawn, and come back however printing ends.
+void TUstawPlanLekcji::FlatButton4Click() {
+    setButtonsVisible(false);
+    runGuarded(m_platform, [this] { m_platform.printImage(clientAreaImage(), windowTitle()); });
+    setButtonsVisible(true);
+}
+
+void TUstawPlanLekcji::setButtonsVisible(bool visible) {
+    for (FlatButton* button : {FlatButton1, FlatButton2, FlatButton3, FlatButton4})
+        button->setVisible(visible);
+}
