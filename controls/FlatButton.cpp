@@ -18,7 +18,7 @@ FlatButton::FlatButton(const QString& name, const QString& caption, QWidget* par
     setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; background: %2; color: %3; }"
                                  "QPushButton:hover, QPushButton:focus { background: %4; }"
                                  "QPushButton:pressed { background: %5; color: %6; }")
-                      .arg(FlatStyle::cssColor(colors.border), FlatStyle::cssColor(FlatStyle::White),
+                      .arg(FlatStyle::cssColor(colors.border), FlatStyle::cssColor(colors.face),
                            FlatStyle::cssColor(colors.caption), FlatStyle::cssColor(colors.focused),
                            FlatStyle::cssColor(colors.pressed), FlatStyle::cssColor(pressedCaption)));
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <Qt>
 #include <QPushButton>
 
 // The colours of a flat button: its border, its face under the mouse or with the focus, its face
-// while pressed, and its caption.
+// while pressed, its caption, and its face at rest.
 struct FlatButtonColors {
     QColor border;
     QColor focused;
     QColor pressed;
     QColor caption;
+    QColor face = Qt::white;
 
     // Thin blue border, white face that turns sky blue under the mouse.
     static FlatButtonColors standard();

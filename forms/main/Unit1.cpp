@@ -33,6 +33,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platfor
     buildFrame();
     buildEntryEditor();
     buildHiddenCommands();
+    buildSideMenus();
+    buildTitleAnimation();
     runGuarded(m_platform, [this] { FormCreate(); });
 }
 
@@ -83,6 +85,8 @@ void TForm1::Timer1Timer() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && handleSideMenuMouseMove(watched))
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (watched == Belka || watched == Napis) {

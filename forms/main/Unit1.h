@@ -6,8 +6,11 @@
 // window closes; the fields always show the day whose key is in the hidden label Label2.
 // The lesson-plan window UstawPlanLekcji owns the plan and plan.ekd; LoadDaySubjects asks it to reload
 // the file and copies a weekday's lessons from its boxes.
+// Every command is reached through the side panel ppanel: hovering a main button slides its sub-menu
+// down, a sub-menu button runs its command.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp.
+// lesson plan: Unit1Plan.cpp; side menus: Unit1Menu.cpp (commands: Unit1MenuCommands.cpp); title
+// animation: Unit1Title.cpp.
 
 #include <array>
 
@@ -53,7 +56,38 @@ public:
     void LadujClick();
     void LoadDaySubjects();
 
-    // The title animation's place in its texts: the text shown and the letters of it typed so far.
+    // Side menus. A sub-menu is shut (height 0) or open (its full height); it is between the two
+    // only while OpenSubMenu grows it one pixel a step, pausing the program between steps.
+    void OpenSubMenu(FlatPanel* subMenu, int fullHeight);
+    void MenuStepPause();
+    void CollapseSubMenus();
+    void FlatButton17MouseMove();
+    void FlatButton1MouseMove();
+    void FlatButton5MouseMove();
+    void FlatButton22MouseMove();
+    void FlatButton9MouseMove();
+    void ppanelMouseMove();
+    void FormMouseMove();
+    void FlatButton18Click();
+    void FlatButton19Click();
+    void FlatButton21Click();
+    void FlatButton13Click();
+    void FlatButton14Click();
+    void FlatButton15Click();
+    void FlatButton16Click();
+    void FlatButton7Click();
+    void FlatButton8Click();
+    void FlatButton23Click();
+    void FlatButton29Click();
+    void FlatButton12Click();
+    void FlatButton11Click();
+    int MenuStep = 0;
+    bool MenuAnimation = false;
+    int MenuDelay = 0;
+
+    // The title animation: the five texts, the text shown (1 to 5) and the next letter of it to type.
+    void Timer2Timer();
+    std::array<QString, 5> TitleTexts;
     int TitleIndex = 1;
     int TitleLetter = 0;
 
@@ -77,6 +111,17 @@ public:
     FlatPanel* Panel2 = nullptr;
     FlatPanel* Panel4 = nullptr;
     FlatPanel* ppanel = nullptr;
+    FlatPanel* Panel8 = nullptr;
+    FlatButton* FlatButton17 = nullptr; // "Wpis"
+    FlatButton* FlatButton1 = nullptr;  // "Wyczyść pola"
+    FlatButton* FlatButton5 = nullptr;  // "Kopia zapasowa"
+    FlatButton* FlatButton22 = nullptr; // "Inne"
+    FlatButton* FlatButton9 = nullptr;  // "Pomoc"
+    FlatPanel* WpisMenu = nullptr;
+    FlatPanel* MenuWyczysc = nullptr;
+    FlatPanel* KopiaMenu = nullptr;
+    FlatPanel* InneMenu = nullptr;
+    FlatPanel* MenuPomoc = nullptr;
     FlatButton* FlatButton6 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Image1 = nullptr;
@@ -85,6 +130,7 @@ public:
     QLabel* Image4 = nullptr;
     FlatHint* FlatHint1 = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
 
     // Entry editor.
     QCalendarWidget* Kalendarz = nullptr;
@@ -108,6 +154,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -116,6 +163,9 @@ private:
     void buildEntryEditor();
     void buildCalendar();
     void buildHiddenCommands();
+    void buildSideMenus();
+    void buildTitleAnimation();
+    bool handleSideMenuMouseMove(QObject* watched);
     void setCalendarDate(QDate date);
     void onCalendarSelectionChanged();
     void onCalendarClicked();

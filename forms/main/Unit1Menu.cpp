@@ -1,0 +1,182 @@
+// The side panel: five main buttons, each sliding its sub-menu down when the mouse moves onto it.
+
+#include <QMouseEvent>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatPanel.h"
+#include "forms/common/FormControls.h"
+#include "forms/main/Unit1.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int MenuWidth = 113;
+const QColor SubMenuFace(0xF4, 0xF9, 0xFD);
+
+struct SubMenuButton {
+    const char* name;
+    QString caption;
+    QString hint;
+    void (TForm1::*click)();
+};
+
+} // namespace
+
+void TForm1::buildSideMenus() {
+    Panel8 = makePanel(QStringLiteral("Panel8"), FlatStyle::TitleBlue, ppanel, {0, 47, MenuWidth, 1});
+    ppanel->setMouseTracking(true);
+    ppanel->installEventFilter(this);
+
+    const struct {
+        FlatButton** button;
+        const char* name;
+        QString caption;
+        int top;
+    } mainButtons[] = {
+        {&FlatButton17, "FlatButton17", QStringLiteral("Wpis"), 51},
+        {&FlatButton1, "FlatButton1", QStringLiteral("Wyczyść pola"), 80},
+        {&FlatButton5, "FlatButton5", QStringLiteral("Kopia zapasowa"), 112},
+        {&FlatButton22, "FlatButton22", QStringLiteral("Inne"), 144},
+        {&FlatButton9, "FlatButton9", QStringLiteral("Pomoc"), 176},
+    };
+    for (const auto& spec : mainButtons) {
+        auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, ppanel);
+        button->setGeometry(0, spec.top, MenuWidth, 22);
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        *spec.button = button;
+    }
+
+    const FlatButtonColors itemColors{SubMenuFace, FlatStyle::FocusBlue, FlatStyle::PaleBlue, FlatStyle::TextBlue,
+                                      SubMenuFace};
+    const auto makeSubMenu = [&](const char* name, int top, int step, std::initializer_list<SubMenuButton> items) {
+        auto* menu = makePanel(QLatin1String(name), SubMenuFace, ppanel, {0, top, MenuWidth, 0});
+        menu->setFrame(FlatStyle::TitleBlue, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+        int itemTop = 0;
+        for (const SubMenuButton& item : items) {
+            auto* button = new FlatButton(QLatin1String(item.name), item.caption, menu, itemColors);
+            button->setGeometry(1, itemTop, MenuWidth - 2, 20);
+            button->setToolTip(item.hint);
+            connect(button, &QPushButton::clicked, this, item.click);
+            itemTop += step;
+        }
+        menu->raise(); // an open sub-menu lies over the main buttons below it
+        return menu;
+    };
+    WpisMenu = makeSubMenu(
+        "WpisMenu", 72, 19,
+        {{"FlatButton18", QStringLiteral("Najbliższy sprawdzian"),
+          QStringLiteral("Jeżeli chcesz wiedzieć kiedy masz najbliższy sprawdzian kliknij tu"),
+          &TForm1::FlatButton18Click},
+         {"FlatButton19", QStringLiteral("Ładuj przedmioty"),
+          QStringLiteral("Aby załadować w pola przedmiotów dzisiejsze lekcje kliknij tu"), &TForm1::FlatButton19Click},
+         {"FlatButton21", QStringLiteral("Drukuj wpis"), QStringLiteral("Kliknij tu, jeżeli chcesz wydrukować wpis..."),
+          &TForm1::FlatButton21Click}});
+    MenuWyczysc = makeSubMenu(
+        "MenuWyczysc", 101, 19,
+        {{"FlatButton13", QStringLiteral("Tylko oceny"), QStringLiteral("Kliknij tu, aby wyczyścić pola ocen"),
+          &TForm1::FlatButton13Click},
+         {"FlatButton14", QStringLiteral("Spr. i kartkówki"),
+          QStringLiteral("Kliknij tu, aby wyczyścić pola kartkówek i sprawdzianu..."), &TForm1::FlatButton14Click},
+         {"FlatButton15", QStringLiteral("Inne"), QStringLiteral("Jeżeli chcesz wyczyścić pole INNE, kliknij tu"),
+          &TForm1::FlatButton15Click},
+         {"FlatButton16", QStringLiteral("Wszystko"),
+          QStringLiteral("Jeżeli chcesz wyczyścić wszystkie pola, kliknij tu..."), &TForm1::FlatButton16Click}});
+    KopiaMenu = makeSubMenu(
+        "KopiaMenu", 133, 19,
+        {{"FlatButton7", QStringLiteral("Utwórz kopię"),
+          QStringLiteral("Jeżeli chcesz utworzyć kopię zapasową, kliknij tu..."), &TForm1::FlatButton7Click},
+         {"FlatButton8", QStringLiteral("Wczytaj kopię"), QStringLiteral("Kliknij tu, aby wczytać kopię zapasową"),
+          &TForm1::FlatButton8Click}});
+    InneMenu = makeSubMenu(
+        "InneMenu", 165, 20,
+        {{"FlatButton23", QStringLiteral("Ustaw Plan lekcji"),
+          QStringLiteral("Kliknij tu, aby zmienić ustawienia planu lekcji..."), &TForm1::FlatButton23Click},
+         {"FlatButton29", QStringLiteral("Ustawienia"), QStringLiteral("Ustawienia programu Vardel"),
+          &TForm1::FlatButton29Click}});
+    MenuPomoc = makeSubMenu(
+        "MenuPomoc", 197, 19,
+        {{"FlatButton12", QStringLiteral("O programie"), QStringLiteral("Informacje o programie"),
+          &TForm1::FlatButton12Click},
+         {"FlatButton11", QStringLiteral("Strona WWW"),
+          QStringLiteral("Strona WWW autora programu. Znajdziesz tam także wiele innych programów..."),
+          &TForm1::FlatButton11Click}});
+
+    setMouseTracking(true);
+}
+
+void TForm1::OpenSubMenu(FlatPanel* subMenu, int fullHeight) {
+    if (subMenu->height() != 0)
+        return;
+    for (FlatPanel* other : {WpisMenu, MenuWyczysc, KopiaMenu, InneMenu, MenuPomoc})
+        if (other != subMenu)
+            other->resize(MenuWidth, 0);
+    for (MenuStep = 1; MenuStep <= fullHeight; ++MenuStep) {
+        MenuStepPause();
+        subMenu->resize(MenuWidth, MenuStep);
+        subMenu->repaint();
+    }
+}
+
+// With the animation flag set, the pause falls on odd steps only, so a sub-menu opens in half the
+// time. A delay of 0 or below pauses nothing.
+void TForm1::MenuStepPause() {
+    const int pause = MenuAnimation ? (MenuStep % 2) * MenuDelay : MenuDelay;
+    if (pause > 0)
+        m_platform.pause(pause);
+}
+
+void TForm1::CollapseSubMenus() {
+    for (FlatPanel* menu : {KopiaMenu, MenuPomoc, MenuWyczysc, WpisMenu, InneMenu})
+        menu->resize(MenuWidth, 0);
+}
+
+void TForm1::FlatButton17MouseMove() {
+    OpenSubMenu(WpisMenu, 60);
+}
+
+void TForm1::FlatButton1MouseMove() {
+    OpenSubMenu(MenuWyczysc, 77);
+}
+
+void TForm1::FlatButton5MouseMove() {
+    OpenSubMenu(KopiaMenu, 39);
+}
+
+void TForm1::FlatButton22MouseMove() {
+    OpenSubMenu(InneMenu, 41);
+}
+
+void TForm1::FlatButton9MouseMove() {
+    OpenSubMenu(MenuPomoc, 39);
+}
+
+void TForm1::ppanelMouseMove() {
+    CollapseSubMenus();
+}
+
+void TForm1::FormMouseMove() {
+    CollapseSubMenus();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    FormMouseMove();
+    QWidget::mouseMoveEvent(event);
+}
+
+// Mouse moves over the main buttons and the side panel's own surface. A main button keeps its move,
+// so that it does not reach the panel beneath and shut the sub-menu it has just opened.
+bool TForm1::handleSideMenuMouseMove(QObject* watched) {
+    const std::pair<QObject*, void (TForm1::*)()> handlers[] = {
+        {FlatButton17, &TForm1::FlatButton17MouseMove}, {FlatButton1, &TForm1::FlatButton1MouseMove},
+        {FlatButton5, &TForm1::FlatButton5MouseMove},   {FlatButton22, &TForm1::FlatButton22MouseMove},
+        {FlatButton9, &TForm1::FlatButton9MouseMove},   {ppanel, &TForm1::ppanelMouseMove},
+    };
+    for (const auto& [control, handler] : handlers) {
+        if (watched == control) {
+            (this->*handler)();
+            return true;
+        }
+    }
+    return false;
+}
