@@ -12,6 +12,7 @@ FakePlatform::FakePlatform(const QString& folder)
 std::optional<QString> FakePlatform::inputBox(const QString& caption, const QString& prompt,
                                               const QString& defaultText) {
     inputPrompts << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText;
+    observe();
     if (inputAnswers.empty())
         return std::nullopt;
     const QString answer = inputAnswers.front().value_or(QString());
@@ -24,16 +25,19 @@ std::optional<QString> FakePlatform::inputBox(const QString& caption, const QStr
 
 bool FakePlatform::shellOpen(const QString& target) {
     opened << target;
+    observe();
     return true;
 }
 
 bool FakePlatform::startProgram(const QString& path) {
     started << path;
+    observe();
     return true;
 }
 
 bool FakePlatform::printImage(const QImage& page, const QString& documentName) {
     printedImages << page;
+    observe();
     if (printPdfPath.isEmpty())
         return false;
     QPrinter printer(QPrinter::HighResolution);

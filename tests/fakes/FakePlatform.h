@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include <QImage>
 #include <QList>
@@ -18,16 +19,29 @@ public:
     QString programFolder() const override { return folder; }
     QDate today() const override { return todayDate; }
     QTime now() const override { return timeNow; }
-    void showMessage(const QString& text) override { messages << text; }
-    void showErrorBox(const QString& systemText) override { errors << systemText; }
+    void showMessage(const QString& text) override {
+        messages << text;
+        observe();
+    }
+    void showErrorBox(const QString& systemText) override {
+        errors << systemText;
+        observe();
+    }
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
     bool shellOpen(const QString& target) override;
     bool startProgram(const QString& path) override;
     void beep() override { ++beeps; }
-    void pause(int milliseconds) override { pauses << milliseconds; }
+    void pause(int milliseconds) override {
+        pauses << milliseconds;
+        observe();
+    }
     bool printImage(const QImage& page, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override { windowMoves << window; }
+
+    // Called whenever the program asks the desktop for something (a box, a pause, opening an address,
+    // starting a program, printing), so a test can look at the windows at that moment.
+    std::function<void()> onDesktopCall;
 
     RegionalSettings regional = RegionalSettings::polishDefaults();
     QString folder; // ends in '/'
@@ -48,4 +62,10 @@ public:
     QString printPdfPath;
     QList<QImage> printedImages;  // every picture handed to the print dialog
     QStringList printedDocuments; // the documents actually printed
+
+private:
+    void observe() {
+        if (onDesktopCall)
+            onDesktopCall();
+    }
 };

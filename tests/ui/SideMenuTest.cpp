@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatEdit.h"
+#include "controls/FlatPanel.h"
+#include "support/TestFiles.h"
+#include "ui/MainWindowHarness.h"
+
+namespace {
+
+struct MenuHarness : MainWindowHarness {
+    MenuHarness() {
+        writeFileBytes(diaryPath(), QByteArray());
+        writeFileBytes(planPath(), planRecord({{0, QStringLiteral("Polski")}}));
+        start();
+    }
+    FlatPanel* menu(const char* name) { return form->findChild<FlatPanel*>(QLatin1String(name)); }
+    FlatButton* button(const char* name) { return form->findChild<FlatButton*>(QLatin1String(name)); }
+    // A mouse move without a button pressed, as the pointer passing over the control.
+    void hover(QWidget* control, QPoint at = {5, 5}) {
+        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+    }
+    QList<int> menuHeights() {
+        QList<int> heights;
+        for (const char* name : {"WpisMenu", "MenuWyczysc", "KopiaMenu", "InneMenu", "MenuPomoc"})
+            heights << menu(name)->height();
+        return heights;
+    }
+};
+
+} // namespace
+
+TEST(SideMenu, MainButtonsAndShutSubMenusSitAtTheirPlaces) {
+    MenuHarness h;
+    const struct {
+        const char* name;
+        QRect place;
+    } places[] = {
+        {"FlatButton17", {0, 51, 113, 22}}, {"FlatButton1", {0, 80, 113, 22}},
+        {"FlatButton5", {0, 112, 113, 22}}, {"FlatButton22", {0, 144, 113, 22}},
+        {"FlatButton9", {0, 176, 113, 22}}, {"WpisMenu", {0, 72, 113, 0}},
+        {"MenuWyczysc", {0, 101, 113, 0}},  {"KopiaMenu", {0, 133, 113, 0}},
+        {"InneMenu", {0, 165, 113, 0}},     {"MenuPomoc", {0, 197, 113, 0}},
+        {"FlatButton18", {1, 0, 111, 20}},  {"FlatButton16", {1, 57, 111, 20}},
+        {"FlatButton29", {1, 20, 111, 20}}, {"FlatButton11", {1, 19, 111, 20}},
+    };
+    for (const auto& p : places) {
+        auto* control = h.form->findChild<QWidget*>(QLatin1String(p.name));
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.place) << p.name;
+    }
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } items[] = {
+        {"FlatButton17", "Wpis", ""},
+        {"FlatButton5", "Kopia zapasowa", ""},
+        {"FlatButton18", "Najbliższy sprawdzian",
+         "Jeżeli chcesz wiedzieć kiedy masz najbliższy sprawdzian kliknij tu"},
+        {"FlatButton14", "Spr. i kartkówki", "Kliknij tu, aby wyczyścić pola kartkówek i sprawdzianu..."},
+        {"FlatButton7", "Utwórz kopię", "Jeżeli chcesz utworzyć kopię zapasową, kliknij tu..."},
+        {"FlatButton23", "Ustaw Plan lekcji", "Kliknij tu, aby zmienić ustawienia planu lekcji..."},
+        {"FlatButton11", "Strona WWW",
+         "Strona WWW autora programu. Znajdziesz tam także wiele innych programów..."},
+    };
+    for (const auto& item : items) {
+        FlatButton* button = h.button(item.name);
+        ASSERT_NE(button, nullptr) << item.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(item.hint));
+    }
+}
+
+TEST(SideMenu, ASubMenuGrowsOnePixelAStepWithThePausesOfTheSettings) {
+    const struct {
+        bool animation;
+        int delay;
+        const char* mainButton;
+        const char* subMenu;
+        int fullHeight;
+        QList<int> heightsAtPauses;
+    } cases[] = {
+        {true, 10, "FlatButton17", "WpisMenu", 60, {}},   // odd steps: 30 pauses
+        {false, 10, "FlatButton17", "WpisMenu", 60, {}},  // every step: 60 pauses
+        {true, 5, "FlatButton1", "MenuWyczysc", 77, {}},  // 39 pauses of 5 ms
+        {false, 5, "FlatButton1", "MenuWyczysc", 77, {}}, // 77 pauses
+        {true, 0, "FlatButton9", "MenuPomoc", 39, {}},    // no pause at all
+        {false, -20, "FlatButton22", "InneMenu", 41, {}}, // a negative delay pauses nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.subMenu) + (c.animation ? " animated " : " plain ") +
+                     std::to_string(c.delay));
+        MenuHarness h;
+        h.form->MenuAnimation = c.animation;
+        h.form->MenuDelay = c.delay;
+        QList<int> heightsAtPauses;
+        h.platform.onDesktopCall = [&] { heightsAtPauses << h.menu(c.subMenu)->height(); };
+        h.hover(h.button(c.mainButton));
+        EXPECT_EQ(h.menu(c.subMenu)->height(), c.fullHeight);
+
+        QList<int> expected;
+        if (c.delay > 0)
+            for (int step = 1; step <= c.fullHeight; ++step)
+                if (!c.animation || step % 2 == 1)
+                    expected << step - 1; // the pause comes before the step's pixel
+        EXPECT_EQ(heightsAtPauses, expected);
+        EXPECT_EQ(h.platform.pauses, QList<int>(expected.size(), c.delay));
+    }
+}
+
+TEST(SideMenu, OpeningOneShutsTheOthersAndAnOpenOneIsNotRestarted) {
+    MenuHarness h;
+    h.form->MenuAnimation = true;
+    h.form->MenuDelay = 5;
+    h.hover(h.button("FlatButton17"));
+    EXPECT_EQ(h.menuHeights(), (QList<int>{60, 0, 0, 0, 0}));
+    h.platform.pauses.clear();
+    h.hover(h.button("FlatButton17"), {20, 10});
+    EXPECT_TRUE(h.platform.pauses.isEmpty());
+
+    h.hover(h.button("FlatButton9"));
+    EXPECT_EQ(h.menuHeights(), (QList<int>{0, 0, 0, 0, 39}));
+    EXPECT_EQ(h.platform.pauses.size(), 20);
+}
+
+TEST(SideMenu, ThePanelsFreeStripAndTheWindowsSurfaceShutEverySubMenu) {
+    for (bool onWindow : {false, true}) {
+        SCOPED_TRACE(onWindow ? "window" : "panel strip");
+        MenuHarness h;
+        h.hover(h.button("FlatButton1"));
+        ASSERT_EQ(h.menu("MenuWyczysc")->height(), 77);
+        h.hover(h.menu("MenuWyczysc"), {50, 30}); // over the open sub-menu: it stays open
+        EXPECT_EQ(h.menu("MenuWyczysc")->height(), 77);
+        if (onWindow)
+            h.hover(h.form.get(), {230, 400});
+        else
+            h.hover(h.form->ppanel, {116, 120});
+        EXPECT_EQ(h.menuHeights(), (QList<int>{0, 0, 0, 0, 0}));
+    }
+}
+
+TEST(SideMenu, LoadingTheSubjectsShutsItsSubMenuAfterwards) {
+    MenuHarness h;
+    h.hover(h.button("FlatButton17"));
+    QTest::mouseClick(h.button("FlatButton19"), Qt::LeftButton);
+    EXPECT_EQ(h.form->SubjectEdits[0]->text(), QStringLiteral("")); // 5 March 2004 is a Friday
+    EXPECT_EQ(h.menu("WpisMenu")->height(), 0);
+}
+
+TEST(SideMenu, ThePlanWindowOpensWithItsSubMenuAlreadyShut) {
+    MenuHarness h;
+    h.hover(h.button("FlatButton22"));
+    int heightWhileOpen = -1;
+    QTimer::singleShot(0, h.planWindow.get(), [&] {
+        heightWhileOpen = h.menu("InneMenu")->height();
+        EXPECT_TRUE(h.planWindow->isVisible());
+        h.planWindow->FlatButton2Click();
+    });
+    QTest::mouseClick(h.button("FlatButton23"), Qt::LeftButton);
+    EXPECT_EQ(heightWhileOpen, 0);
+}
+
+TEST(SideMenu, TheTitleTypesItsTextsInTurn) {
+    MenuHarness h;
+    TForm1& form = *h.form;
+    form.Timer2->stop();
+    form.TitleTexts = {QStringLiteral("Ab"), QStringLiteral("c"), QStringLiteral("de"), QStringLiteral("f"),
+                       QStringLiteral("gh")};
+    EXPECT_EQ(form.Napis->text(), QString());
+    QStringList captions;
+    QList<int> intervals;
+    for (int tick = 0; tick < 16; ++tick) {
+        form.Timer2Timer();
+        captions << form.Napis->text();
+        intervals << form.Timer2->interval();
+    }
+    EXPECT_EQ(captions,
+              (QStringList{"", "A", "Ab", "", "c", "", "d", "de", "", "f", "", "g", "gh", "", "A", "Ab"}));
+    EXPECT_EQ(intervals, (QList<int>{100, 100, 2000, 100, 2000, 100, 100, 2000, 100, 2000, 100, 100, 2000,
+                                     100, 100, 2000}));
+}
