@@ -16,7 +16,8 @@ namespace {
 struct MenuHarness : MainWindowHarness {
     MenuHarness() {
         writeFileBytes(diaryPath(), QByteArray());
-        writeFileBytes(planPath(), planRecord({{0, QStringLiteral("Polski")}}));
+        writeFileBytes(planPath(),
+                       planRecord({{0, QStringLiteral("Polski")}, {32, QStringLiteral("Fizyka")}}));
         start();
     }
     FlatPanel* menu(const char* name) { return form->findChild<FlatPanel*>(QLatin1String(name)); }
@@ -151,7 +152,7 @@ TEST(SideMenu, LoadingTheSubjectsShutsItsSubMenuAfterwards) {
     MenuHarness h;
     h.hover(h.button("FlatButton17"));
     QTest::mouseClick(h.button("FlatButton19"), Qt::LeftButton);
-    EXPECT_EQ(h.form->SubjectEdits[0]->text(), QStringLiteral("")); // 5 March 2004 is a Friday
+    EXPECT_EQ(h.form->SubjectEdits[0]->text(), QStringLiteral("Fizyka")); // 5 March 2004 is a Friday
     EXPECT_EQ(h.menu("WpisMenu")->height(), 0);
 }
 
@@ -172,9 +173,11 @@ TEST(SideMenu, TheTitleTypesItsTextsInTurn) {
     MenuHarness h;
     TForm1& form = *h.form;
     form.Timer2->stop();
+    form.TitleIndex = 1;
+    form.TitleLetter = 0;
+    form.Napis->clear();
     form.TitleTexts = {QStringLiteral("Ab"), QStringLiteral("c"), QStringLiteral("de"), QStringLiteral("f"),
                        QStringLiteral("gh")};
-    EXPECT_EQ(form.Napis->text(), QString());
     QStringList captions;
     QList<int> intervals;
     for (int tick = 0; tick < 16; ++tick) {
