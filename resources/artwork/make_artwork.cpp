@@ -1,6 +1,8 @@
 // Draws the main window's pictures into resources/images. Run by scripts/make-artwork; the PNGs it
 // writes are kept in the repository and compiled into the program.
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -178,18 +180,49 @@ QImage monthArrow(bool next) {
     return image;
 }
 
+// The face of a scroll button beside a multi-line field, the whole button's size: a rounded sky-blue
+// frame with a blue arrow pointing up or down.
+QImage scrollButton(int width, int height, bool up) {
+    QImage image = blank(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, height);
+    face.setColorAt(0.0, Qt::white);
+    face.setColorAt(1.0, PaleBlue);
+    p.setPen(QPen(SkyBlue, 1));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 2, 2);
+    const qreal cx = width / 2.0;
+    const qreal cy = height / 2.0;
+    const qreal half = std::min(4.5, (width - 5) / 2.0);
+    QPainterPath arrow;
+    arrow.moveTo(cx - half, up ? cy + 2.5 : cy - 2.5);
+    arrow.lineTo(cx + half, up ? cy + 2.5 : cy - 2.5);
+    arrow.lineTo(cx, up ? cy - 3 : cy + 3);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(TitleBlue);
+    p.drawPath(arrow);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const bool ok = titleBar().save(out.filePath(QStringLiteral("belka.png"))) &&
-                    sideStrip().save(out.filePath(QStringLiteral("image1.png"))) &&
-                    calendarPage().save(out.filePath(QStringLiteral("image2.png"))) &&
-                    pencil().save(out.filePath(QStringLiteral("image3.png"))) &&
-                    markStar().save(out.filePath(QStringLiteral("image4.png"))) &&
-                    monthArrow(false).save(out.filePath(QStringLiteral("month_previous.png"))) &&
-                    monthArrow(true).save(out.filePath(QStringLiteral("month_next.png")));
+    const bool ok =
+        titleBar().save(out.filePath(QStringLiteral("belka.png"))) &&
+        sideStrip().save(out.filePath(QStringLiteral("image1.png"))) &&
+        calendarPage().save(out.filePath(QStringLiteral("image2.png"))) &&
+        pencil().save(out.filePath(QStringLiteral("image3.png"))) &&
+        markStar().save(out.filePath(QStringLiteral("image4.png"))) &&
+        monthArrow(false).save(out.filePath(QStringLiteral("month_previous.png"))) &&
+        monthArrow(true).save(out.filePath(QStringLiteral("month_next.png"))) &&
+        scrollButton(15, 22, true).save(out.filePath(QStringLiteral("scroll_up_narrow.png"))) &&
+        scrollButton(15, 22, false).save(out.filePath(QStringLiteral("scroll_down_narrow.png"))) &&
+        scrollButton(23, 22, true).save(out.filePath(QStringLiteral("scroll_up.png"))) &&
+        scrollButton(23, 22, false).save(out.filePath(QStringLiteral("scroll_down.png")));
     return ok ? 0 : 1;
 }

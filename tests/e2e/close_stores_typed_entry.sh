@@ -16,7 +16,8 @@ cleanup() {
 trap cleanup EXIT
 
 cp "$program" "$work/Vardel"
-: >"$work/dane.ekd" # an empty diary, so that no start-up message stands in the way
+: >"$work/dane.ekd" # an empty diary and empty notes, so that no start-up message stands in the way
+: >"$work/Notatki.ekd"
 start_xvfb
 "$work/Vardel" &
 vardel=$!

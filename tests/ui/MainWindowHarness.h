@@ -14,6 +14,7 @@ struct MainWindowHarness {
     std::unique_ptr<TForm1> form;
 
     QString diaryPath() const { return folder.filePath(QStringLiteral("dane.ekd")); }
+    QString notesPath() const { return folder.filePath(QStringLiteral("Notatki.ekd")); }
     TForm1& start(); // creates and shows the window
     void restart();  // a new run of the program on the same folder
     // Chooses a day in the calendar with the mouse, as the user does.

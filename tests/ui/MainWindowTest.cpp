@@ -17,6 +17,7 @@
 namespace {
 
 const QString DiaryMissing = QStringLiteral("Plik dane.ekd jest ukryty lub \r\nnie został utworzony ! ");
+const QString NotesMissing = QStringLiteral("Plik notatki.ekd jest ukryty lub \r\nnie został utworzony ! ");
 
 QByteArray manyRecords(int count) {
     QByteArray bytes;
@@ -27,10 +28,10 @@ QByteArray manyRecords(int count) {
 
 } // namespace
 
-TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) {
+TEST(MainWindow, FirstRunReportsTheMissingFilesAndClosingCreatesOneEmptyRecordAndEmptyNotes) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    EXPECT_EQ(h.platform.messages, QStringList{DiaryMissing});
+    EXPECT_EQ(h.platform.messages, (QStringList{NotesMissing, DiaryMissing}));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
     EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
     EXPECT_EQ(form.Label12->text(), QStringLiteral("Piątek"));
@@ -41,12 +42,14 @@ TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) 
 
     EXPECT_TRUE(form.close());
     EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05")));
+    EXPECT_EQ(readFileBytes(h.notesPath()), QByteArray());
     EXPECT_TRUE(h.platform.errors.isEmpty());
 }
 
 TEST(MainWindow, StartShowsTodaysStoredEntryWithItsCaptions) {
     MainWindowHarness h;
     h.platform.todayDate = QDate(2005, 1, 1);
+    writeFileBytes(h.notesPath(), {});
     writeFileBytes(h.diaryPath(),
                    diaryRecord(QStringLiteral("2004-12-31"), QStringLiteral("Biologia")) +
                        diaryRecord(QStringLiteral("2005-01-01"), QStringLiteral("Język polski")));
@@ -149,6 +152,7 @@ TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     MainWindowHarness h;
     const QByteArray stored = diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Geografia"));
     writeFileBytes(h.diaryPath(), stored);
+    writeFileBytes(h.notesPath(), {});
     WriteProtection protection(h.diaryPath());
     TForm1& form = h.start();
     EXPECT_EQ(h.platform.messages, QStringList{DiaryMissing});
@@ -164,6 +168,7 @@ TEST(MainWindow, AFullDiaryTellsTheUserAndTheDayChangeAndClosingGoOn) {
     MainWindowHarness h;
     const QByteArray full = manyRecords(DiaryTable::SlotCount);
     writeFileBytes(h.diaryPath(), full);
+    writeFileBytes(h.notesPath(), {});
     TForm1& form = h.start();
     ASSERT_EQ(form.EntryCount, DiaryTable::SlotCount);
     QTest::keyClicks(form.Combobox1, QStringLiteral("Muzyka"));
