@@ -57,4 +57,8 @@ if ! cmp "$expected" "$work/dane.ekd"; then
     od -Ad -c "$work/dane.ekd" | head -n 5
     exit 1
 fi
+if [ ! -f "$work/Notatki.ekd" ] || [ -s "$work/Notatki.ekd" ]; then
+    echo "the empty notes pad was not stored as an empty Notatki.ekd"
+    exit 1
+fi
 echo "dane.ekd holds today's entry with \"$subject\" in Windows-1250"
