@@ -37,7 +37,7 @@ cp "$program" "$work/Vardel"
 start_xvfb
 "$work/Vardel" &
 vardel=$!
-box=$(wait_for_window 'Vardel') || { echo "the missing notes file was not reported"; exit 1; }
+wait_for_window 'Vardel' >/dev/null || { echo "the missing notes file was not reported"; exit 1; }
 dismiss_startup_boxes || { echo "the start-up message did not go away"; exit 1; }
 window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
 
