@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include <QImage>
 #include <QList>
@@ -18,7 +19,11 @@ public:
     QString programFolder() const override { return folder; }
     QDate today() const override { return todayDate; }
     QTime now() const override { return timeNow; }
-    void showMessage(const QString& text) override { messages << text; }
+    void showMessage(const QString& text) override {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
     void showErrorBox(const QString& systemText) override { errors << systemText; }
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
@@ -35,6 +40,7 @@ public:
     QTime timeNow{14, 5, 9};
 
     QStringList messages;
+    std::function<void(const QString&)> onMessage; // runs while the box would be up
     QStringList errors;
     QStringList inputPrompts;
     std::deque<std::optional<QString>> inputAnswers;
