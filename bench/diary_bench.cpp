@@ -1,12 +1,14 @@
 // The diary's hot paths on a full table (3001 days, about 2 MB): a day change looks a key up twice
-// and rewrites the whole file; start-up reads it once.
-// Target: a save of a full diary well under 50 ms, so that a day change never feels slow.
+// and rewrites the whole file; start-up reads it once; the nearest-test search looks 400 days up.
+// Target: a save of a full diary well under 50 ms, so that a day change never feels slow; the search's
+// 400 lookups of a full table well under the 100 repaints of its progress bar (a few ms).
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
 #include "diary/DiaryFile.h"
+#include "diary/NearestTest.h"
 
 namespace {
 
@@ -54,6 +56,19 @@ void BM_ReadFullDiaryFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadFullDiaryFile)->Unit(benchmark::kMillisecond);
+
+// The search's worst case: a full table with no entry in the 400 days searched, so that every lookup
+// counts and scans all 3001 slots and nothing is found. Argument 1: the same under dd.MM.yyyy.
+void BM_NearestTestFullTableNothingFound(benchmark::State& state) {
+    DiaryTable table;
+    fillTable(table);
+    RegionalSettings regional = RegionalSettings::polishDefaults();
+    if (state.range(0) == 1)
+        regional.shortDateFormat = QStringLiteral("dd.MM.yyyy");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NearestTest::find(table, QDate(2030, 3, 5), regional));
+}
+BENCHMARK(BM_NearestTestFullTableNothingFound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -33,6 +33,9 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platfor
     buildFrame();
     buildEntryEditor();
     buildHiddenCommands();
+    buildNotesPad();
+    buildFieldCommands();
+    buildNearestTestSearch();
     buildSideMenus();
     buildTitleAnimation();
     runGuarded(m_platform, [this] { FormCreate(); });
@@ -45,6 +48,7 @@ void TForm1::FormCreate() {
     TitleLetter = 0;
     TitleIndex = 1;
     Napis->clear();
+    LoadNotes();
 
     DiaryFilePath = m_platform.programFolder() + QStringLiteral("dane.ekd");
     setCalendarDate(m_platform.today());
@@ -58,10 +62,13 @@ void TForm1::FormCreate() {
     Combobox1->setFocus();
 }
 
-// Closing in any way stores the entry on screen; when the diary cannot be written the window stays
-// open, so nothing typed is lost.
+// Closing in any way stores the entry on screen, then the notes pad; when either cannot be written
+// the window stays open, so nothing typed is lost.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!runGuarded(m_platform, [this] { SpeedButton1Click(); })) {
+    if (!runGuarded(m_platform, [this] {
+            SpeedButton1Click();
+            StoreNotes();
+        })) {
         event->ignore();
         return;
     }

@@ -6,6 +6,10 @@
 // window closes; the fields always show the day whose key is in the hidden label Label2.
 // The lesson-plan window UstawPlanLekcji owns the plan and plan.ekd; LoadDaySubjects asks it to reload
 // the file and copies a weekday's lessons from its boxes.
+// The notes pad `editor` is a text of its own, kept in Notatki.ekd beside the program: read while the
+// window is created, before the diary, and written when it closes, after the entry (Unit1Notes.cpp).
+// The mark popup, the clearing commands and the scroll buttons: Unit1Fields.cpp; the search for the
+// nearest test: Unit1Search.cpp.
 // Every command is reached through the side panel ppanel: hovering a main button slides its sub-menu
 // down, a sub-menu button runs its command.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
@@ -24,10 +28,12 @@ class FlatEdit;
 class FlatHint;
 class FlatMemo;
 class FlatPanel;
+class FlatProgressBar;
 class FlatSpeedButton;
 class Platform;
 class QCalendarWidget;
 class QLabel;
+class QMenu;
 class QTimer;
 class TUstawPlanLekcji;
 
@@ -152,6 +158,45 @@ public:
     FlatSpeedButton* FlatSpeedButton1 = nullptr;
     FlatSpeedButton* Laduj = nullptr;
 
+    // Notes pad.
+    void LoadNotes();
+    void StoreNotes(); // throws FileError
+    QString NotesFilePath() const;
+    void Wytnij1Click();
+    void Kopiuj1Click();
+    void Wklej1Click();
+    void Zaznacz1Click();
+    FlatMemo* editor = nullptr;
+    QMenu* menu = nullptr;
+
+    // Field commands: marks from a list, clearing groups of fields, scrolling a field by a line.
+    void N11Click();
+    void N21Click();
+    void N31Click();
+    void N41Click();
+    void N51Click();
+    void N61Click();
+    void ylkooceny1Click();
+    void Sprawdzianyikartkwki1Click();
+    void Inne1Click();
+    void Wszystko1Click();
+    void SpeedButton4MouseDown(Qt::MouseButton button);
+    void SpeedButton5MouseDown(Qt::MouseButton button);
+    void SpeedButton6MouseDown(Qt::MouseButton button);
+    void SpeedButton7MouseDown(Qt::MouseButton button);
+    QMenu* Lista_ocen = nullptr;
+    // The clearing commands; the side panel's "Wyczyść pola" button opens it with a right click.
+    QMenu* PopupMenu1 = nullptr;
+    FlatSpeedButton* SpeedButton4 = nullptr;
+    FlatSpeedButton* SpeedButton5 = nullptr;
+    FlatSpeedButton* SpeedButton6 = nullptr;
+    FlatSpeedButton* SpeedButton7 = nullptr;
+
+    // Nearest test.
+    void FlatButton4Click();
+    FlatButton* FlatButton4 = nullptr;
+    FlatProgressBar* postep = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -163,6 +208,13 @@ private:
     void buildEntryEditor();
     void buildCalendar();
     void buildHiddenCommands();
+    void buildNotesPad();
+    void buildFieldCommands();
+    void buildNearestTestSearch();
+    FlatSpeedButton* makeScrollButton(const QString& name, const QString& glyph, QWidget* parent,
+                                      const QRect& place, void (TForm1::*mouseDown)(Qt::MouseButton));
+    void scrollOneLine(FlatMemo* field, bool up);
+    void putMark(const QString& digit);
     void buildSideMenus();
     void buildTitleAnimation();
     bool handleSideMenuMouseMove(QObject* watched);

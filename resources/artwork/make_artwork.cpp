@@ -1,6 +1,8 @@
 // Draws the main window's pictures into resources/images. Run by scripts/make-artwork; the PNGs it
 // writes are kept in the repository and compiled into the program.
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -203,6 +205,26 @@ QImage planTitle() {
     p.drawPath(text);
     p.setPen(QPen(SkyBlue, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(30, 64), QPointF(336, 64));
+// The face of a scroll button beside a multi-line field, the whole button's size: a rounded sky-blue
+// frame with a blue arrow pointing up or down.
+QImage scrollButton(int width, int height, bool up) {
+    QImage image = blank(width, height);
+    QLinearGradient face(0, 0, 0, height);
+    face.setColorAt(0.0, Qt::white);
+    face.setColorAt(1.0, PaleBlue);
+    p.setPen(QPen(SkyBlue, 1));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 2, 2);
+    const qreal cx = width / 2.0;
+    const qreal cy = height / 2.0;
+    const qreal half = std::min(4.5, (width - 5) / 2.0);
+    QPainterPath arrow;
+    arrow.moveTo(cx - half, up ? cy + 2.5 : cy - 2.5);
+    arrow.lineTo(cx + half, up ? cy + 2.5 : cy - 2.5);
+    arrow.lineTo(cx, up ? cy - 3 : cy + 3);
+    arrow.closeSubpath();
+    p.setBrush(TitleBlue);
+    p.drawPath(arrow);
     return image;
 }
 
@@ -212,13 +234,22 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const bool ok = titleBar().save(out.filePath(QStringLiteral("belka.png"))) &&
-                    sideStrip().save(out.filePath(QStringLiteral("image1.png"))) &&
-                    calendarPage().save(out.filePath(QStringLiteral("image2.png"))) &&
-                    pencil().save(out.filePath(QStringLiteral("image3.png"))) &&
-                    markStar().save(out.filePath(QStringLiteral("image4.png"))) &&
-                    monthArrow(false).save(out.filePath(QStringLiteral("month_previous.png"))) &&
-                    monthArrow(true).save(out.filePath(QStringLiteral("month_next.png"))) &&
-                    planTitle().save(out.filePath(QStringLiteral("plan_title.png")));
+    const std::pair<const char*, QImage> pictures[] = {
+        {"belka.png", titleBar()},
+        {"image1.png", sideStrip()},
+        {"image2.png", calendarPage()},
+        {"image3.png", pencil()},
+        {"image4.png", markStar()},
+        {"month_previous.png", monthArrow(false)},
+        {"month_next.png", monthArrow(true)},
+        {"plan_title.png", planTitle()},
+        {"scroll_up_narrow.png", scrollButton(15, 22, true)},
+        {"scroll_down_narrow.png", scrollButton(15, 22, false)},
+        {"scroll_up.png", scrollButton(23, 22, true)},
+        {"scroll_down.png", scrollButton(23, 22, false)},
+    };
+    bool ok = true;
+    for (const auto& [name, picture] : pictures)
+        ok = picture.save(out.filePath(QLatin1String(name))) && ok;
     return ok ? 0 : 1;
 }

@@ -59,3 +59,11 @@ screenshot_window() {
     local id=$1 file=$2
     import -window "$id" "$file"
 }
+
+# Lays empty data files in a program folder, so that a start shows no message about missing files.
+prepare_quiet_start() {
+    local folder=$1
+    : >"$folder/dane.ekd"
+    : >"$folder/Notatki.ekd"
+    head -c 840 /dev/zero >"$folder/plan.ekd"
+}

@@ -16,8 +16,7 @@ cleanup() {
 trap cleanup EXIT
 
 cp "$program" "$work/Vardel"
-: >"$work/dane.ekd" # an empty diary and an empty plan, so that no start-up message stands in the way
-head -c 840 /dev/zero >"$work/plan.ekd"
+prepare_quiet_start "$work"
 start_xvfb
 "$work/Vardel" &
 vardel=$!
@@ -55,6 +54,10 @@ expected="$work/expected.ekd"
 if ! cmp "$expected" "$work/dane.ekd"; then
     echo "dane.ekd differs from today's entry with the typed subject:"
     od -Ad -c "$work/dane.ekd" | head -n 5
+    exit 1
+fi
+if [ ! -f "$work/Notatki.ekd" ] || [ -s "$work/Notatki.ekd" ]; then
+    echo "the empty notes pad was not stored as an empty Notatki.ekd"
     exit 1
 fi
 echo "dane.ekd holds today's entry with \"$subject\" in Windows-1250"

@@ -29,9 +29,10 @@ short_string() {
 lessons=("Matematyka" "Język polski" "Historia" "Biologia" "Chemia" "Fizyka" "Plastyka" "Wychowanie fizyczne")
 for day in 1 2 3 4 5; do
     for lesson in "${lessons[@]}"; do short_string "$lesson"; done
-done >"$work/plan.ekd"
-[ "$(stat -c %s "$work/plan.ekd")" -eq 840 ] || { echo "the test's plan is not 840 bytes"; exit 1; }
-: >"$work/dane.ekd"
+done >"$work/plan.ekd.new"
+[ "$(stat -c %s "$work/plan.ekd.new")" -eq 840 ] || { echo "the test's plan is not 840 bytes"; exit 1; }
+prepare_quiet_start "$work"
+mv "$work/plan.ekd.new" "$work/plan.ekd"
 cp "$program" "$work/Vardel"
 
 start_xvfb

@@ -21,6 +21,8 @@ public:
     QTime now() const override { return timeNow; }
     void showMessage(const QString& text) override {
         messages << text;
+        if (onMessage)
+            onMessage(text);
         observe();
     }
     void showErrorBox(const QString& systemText) override {
@@ -49,6 +51,7 @@ public:
     QTime timeNow{14, 5, 9};
 
     QStringList messages;
+    std::function<void(const QString&)> onMessage; // runs while the box would be up
     QStringList errors;
     QStringList inputPrompts;
     std::deque<std::optional<QString>> inputAnswers;

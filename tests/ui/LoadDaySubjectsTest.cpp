@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +37,7 @@ QStringList subjectTexts(const TForm1& form) {
 
 struct PlannedHarness : MainWindowHarness {
     explicit PlannedHarness(const QByteArray& diary = QByteArray()) {
+        prepareQuietStart();
         writeFileBytes(diaryPath(), diary);
         writeFileBytes(planPath(), labelledPlan());
         start();
@@ -69,7 +71,8 @@ TEST(LoadDaySubjects, ANewSchoolDayTakesItsWeekdaysLessonsAndNothingElse) {
 
 TEST(LoadDaySubjects, WeekendsReadThePlanAndHolidaysDoNot) {
     MainWindowHarness h;
-    writeFileBytes(h.diaryPath(), QByteArray());
+    h.prepareQuietStart();
+    QFile::remove(h.planPath());
     h.start();
     ASSERT_EQ(h.platform.messages.size(), 1); // the missing plan, at start-up
     h.clickDay(QDate(2004, 3, 13));           // Saturday: the plan is read, and found missing
@@ -122,7 +125,7 @@ TEST(LoadDaySubjects, WeekdayNamesOfOtherRegionalSettingsNeverMatch) {
         SCOPED_TRACE(names[0].toStdString());
         MainWindowHarness h;
         h.platform.regional.weekdayNames = names;
-        writeFileBytes(h.diaryPath(), QByteArray());
+        h.prepareQuietStart();
         writeFileBytes(h.planPath(), labelledPlan());
         h.start();
         for (int day = 8; day <= 12; ++day) {
@@ -149,7 +152,8 @@ TEST(LoadDaySubjects, TextsLeftUnsavedInThePlanWindowAreNotUsed) {
 
 TEST(LoadDaySubjects, WithoutAPlanALoadEmptiesTheSubjects) {
     MainWindowHarness h;
-    writeFileBytes(h.diaryPath(), QByteArray());
+    h.prepareQuietStart();
+    QFile::remove(h.planPath());
     h.start();
     h.form->SubjectEdits[2]->setText(QStringLiteral("Fizyka"));
     h.form->LadujClick(); // Friday 5 March 2004

@@ -9,6 +9,7 @@
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
+#include "support/TestFiles.h"
 
 TForm1& MainWindowHarness::start() {
     form = std::make_unique<TForm1>(platform);
@@ -18,6 +19,12 @@ TForm1& MainWindowHarness::start() {
     if (!QTest::qWaitForWindowExposed(form.get()))
         throw std::runtime_error("the main window was not shown");
     return *form;
+}
+
+void MainWindowHarness::prepareQuietStart() {
+    writeFileBytes(diaryPath(), QByteArray());
+    writeFileBytes(notesPath(), QByteArray());
+    writeFileBytes(planPath(), planRecord());
 }
 
 void MainWindowHarness::restart() {

@@ -17,6 +17,10 @@ struct MainWindowHarness {
 
     QString diaryPath() const { return folder.filePath(QStringLiteral("dane.ekd")); }
     QString planPath() const { return folder.filePath(QStringLiteral("plan.ekd")); }
+    QString notesPath() const { return folder.filePath(QStringLiteral("Notatki.ekd")); }
+    // Lays an empty diary, empty notes and an empty plan, so that the start shows no message; a test
+    // then replaces or removes the file it is about.
+    void prepareQuietStart();
     // Creates the windows in the program's order and shows the main window.
     TForm1& start();
     void restart(); // a new run of the program on the same folder

@@ -19,6 +19,7 @@ namespace {
 
 const QString DiaryMissing = QStringLiteral("Plik dane.ekd jest ukryty lub \r\nnie został utworzony ! ");
 const QString PlanMissing = QStringLiteral("Plik plan.ekd jest ukryty lub \r\nnie został utworzony ! ");
+const QString NotesMissing = QStringLiteral("Plik notatki.ekd jest ukryty lub \r\nnie został utworzony ! ");
 
 QByteArray manyRecords(int count) {
     QByteArray bytes;
@@ -29,10 +30,10 @@ QByteArray manyRecords(int count) {
 
 } // namespace
 
-TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) {
+TEST(MainWindow, FirstRunReportsTheMissingFilesAndClosingCreatesOneEmptyRecordAndEmptyNotes) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    EXPECT_EQ(h.platform.messages, (QStringList{DiaryMissing, PlanMissing}));
+    EXPECT_EQ(h.platform.messages, (QStringList{NotesMissing, DiaryMissing, PlanMissing}));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
     EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
     EXPECT_EQ(form.Label12->text(), QStringLiteral("Piątek"));
@@ -43,12 +44,13 @@ TEST(MainWindow, FirstRunReportsTheMissingDiaryAndClosingCreatesOneEmptyRecord) 
 
     EXPECT_TRUE(form.close());
     EXPECT_EQ(readFileBytes(h.diaryPath()), diaryRecord(QStringLiteral("2004-03-05")));
+    EXPECT_EQ(readFileBytes(h.notesPath()), QByteArray());
     EXPECT_TRUE(h.platform.errors.isEmpty());
 }
 
 TEST(MainWindow, StartShowsTodaysStoredEntryWithItsCaptions) {
     MainWindowHarness h;
-    writeFileBytes(h.planPath(), planRecord());
+    h.prepareQuietStart();
     h.platform.todayDate = QDate(2005, 1, 1);
     writeFileBytes(h.diaryPath(),
                    diaryRecord(QStringLiteral("2004-12-31"), QStringLiteral("Biologia")) +
@@ -150,7 +152,7 @@ TEST(MainWindow, AFailedWriteAtCloseKeepsTheWindowOpenAndTheEntryInTheTable) {
 
 TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     MainWindowHarness h;
-    writeFileBytes(h.planPath(), planRecord());
+    h.prepareQuietStart();
     makeWritableForAnyone(h.planPath());
     const QByteArray stored = diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Geografia"));
     writeFileBytes(h.diaryPath(), stored);
@@ -167,7 +169,7 @@ TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
 
 TEST(MainWindow, AFullDiaryTellsTheUserAndTheDayChangeAndClosingGoOn) {
     MainWindowHarness h;
-    writeFileBytes(h.planPath(), planRecord());
+    h.prepareQuietStart();
     const QByteArray full = manyRecords(DiaryTable::SlotCount);
     writeFileBytes(h.diaryPath(), full);
     TForm1& form = h.start();

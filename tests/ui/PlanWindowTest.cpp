@@ -21,7 +21,7 @@ const QString PlanMissing = QStringLiteral("Plik plan.ekd jest ukryty lub \r\nni
 // A main window and plan window on a folder that holds an empty diary and the given plan.
 struct PlanHarness : MainWindowHarness {
     explicit PlanHarness(const QByteArray& plan = planRecord()) {
-        writeFileBytes(diaryPath(), QByteArray());
+        prepareQuietStart();
         writeFileBytes(planPath(), plan);
         start();
     }
@@ -220,8 +220,9 @@ TEST(PlanWindow, AFailedSaveKeepsTheWindowOpenTheTextsAndTheOldFile) {
 TEST(PlanWindow, AWriteProtectedPlanIsReportedAtEveryLoadingYetFillsTheBoxes) {
     const QByteArray plan = planRecord({{0, QStringLiteral("Polski")}});
     MainWindowHarness h;
-    writeFileBytes(h.diaryPath(), QByteArray());
+    h.prepareQuietStart();
     makeWritableForAnyone(h.diaryPath());
+    makeWritableForAnyone(h.notesPath());
     writeFileBytes(h.planPath(), plan);
     WriteProtection protection(h.planPath());
     h.start();
@@ -236,7 +237,8 @@ TEST(PlanWindow, AWriteProtectedPlanIsReportedAtEveryLoadingYetFillsTheBoxes) {
 
 TEST(PlanWindow, WithoutAPlanFileTheBoxesStartEmptyAndTheFirstSaveMakesIt) {
     MainWindowHarness h;
-    writeFileBytes(h.diaryPath(), QByteArray());
+    h.prepareQuietStart();
+    QFile::remove(h.planPath());
     h.start();
     EXPECT_EQ(h.platform.messages, QStringList{PlanMissing});
     for (FlatEdit* edit : h.planWindow->PlanEdits)

@@ -1,0 +1,59 @@
+#include "diary/NotesFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/AtomicFile.h"
+#include "platform/Windows1250.h"
+
+QString withCrLfBreaks(const QString& text) {
+    QString result;
+    result.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char('\r')) {
+            result += QLatin1String("\r\n");
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else if (ch == QLatin1Char('\n')) {
+            result += QLatin1String("\r\n");
+        } else {
+            result += ch;
+        }
+    }
+    return result;
+}
+
+bool readNotes(QIODevice& in, QString& text) {
+    text.clear();
+    QByteArray bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    text = withCrLfBreaks(Windows1250::decode(bytes));
+    return true;
+}
+
+void writeNotes(QIODevice& out, const QString& text) {
+    writeAllBytes(out, Windows1250::encode(withCrLfBreaks(text)));
+}
+
+bool ReadNotesFile(const QString& path, QString& text) {
+    text.clear();
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return readNotes(file, text);
+}
+
+void WriteNotesFile(const QString& path, const QString& text) {
+    replaceFileAtomically(path, [&](QIODevice& out) { writeNotes(out, text); });
+}
