@@ -1,5 +1,6 @@
 // The side panel: five main buttons, each sliding its sub-menu down when the mouse moves onto it.
 
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "controls/FlatButton.h"
@@ -101,6 +102,11 @@ void TForm1::buildSideMenus() {
          {"FlatButton11", QStringLiteral("Strona WWW"),
           QStringLiteral("Strona WWW autora programu. Znajdziesz tam także wiele innych programów..."),
           &TForm1::FlatButton11Click}});
+
+    // "Wyczyść pola" also offers the clearing commands on a right click.
+    FlatButton1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FlatButton1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(FlatButton1->mapToGlobal(at)); });
 
     setMouseTracking(true);
 }

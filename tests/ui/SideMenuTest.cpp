@@ -15,7 +15,7 @@ namespace {
 
 struct MenuHarness : MainWindowHarness {
     MenuHarness() {
-        writeFileBytes(diaryPath(), QByteArray());
+        prepareQuietStart();
         writeFileBytes(planPath(),
                        planRecord({{0, QStringLiteral("Polski")}, {32, QStringLiteral("Fizyka")}}));
         start();
