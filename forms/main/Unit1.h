@@ -7,7 +7,7 @@
 // The lesson-plan window UstawPlanLekcji owns the plan and plan.ekd; LoadDaySubjects asks it to reload
 // the file and copies a weekday's lessons from its boxes.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp.
+// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp.
 
 #include <array>
 
@@ -26,7 +26,9 @@ class Platform;
 class QCalendarWidget;
 class QLabel;
 class QTimer;
+class TOProgramie;
 class TUstawPlanLekcji;
+class Tdrukuj_wpis;
 
 class TForm1 : public QWidget {
 public:
@@ -47,6 +49,14 @@ public:
 
     // The secondary windows, created by the program after this one.
     TUstawPlanLekcji* UstawPlanLekcji = nullptr;
+
+    TOProgramie* OProgramie = nullptr;
+    Tdrukuj_wpis* drukuj_wpis = nullptr;
+
+    // Print preview and About window.
+    void FlatButton2Click(); // shows the entry print preview modally
+    void Oprogramie1Click(); // shows the About window modally
+    void StronaWWW1Click();  // opens the maker's web site
 
     // Lesson plan.
     void FlatSpeedButton1Click(); // shows the plan window modally
