@@ -33,6 +33,8 @@ void Tdrukuj_wpis::buildPaper() {
 
     Image2 = makePicture(QStringLiteral("Image2"), QStringLiteral(":/images/banner.png"), Panel1, 24, 0);
     addDragHandle(Image2);
+    for (FlatPanel* border : {Panel2, Panel3, Panel4, Panel5})
+        border->raise(); // the border lies over the banner
 
     Label1 = paperLabel(QStringLiteral("Label1"), QStringLiteral("Data: "), Panel1, 8, 128, true);
     data_lbl = paperLabel(QStringLiteral("data_lbl"), QString(), Panel1, 40, 128, true);
