@@ -158,6 +158,20 @@ TEST(PrintPreview, ControlsSitAtTheirPlaces) {
     EXPECT_TRUE(preview.inne_lbl->wordWrap());
 }
 
+TEST(PrintPreview, TheLeftButtonOnTheBackgroundThePaperOrTheBannerDragsTheWindow) {
+    MainWindowHarness h;
+    h.start();
+    showPreview(h, [&](Tdrukuj_wpis& preview) {
+        for (QWidget* place : {static_cast<QWidget*>(&preview), static_cast<QWidget*>(preview.Panel1),
+                               static_cast<QWidget*>(preview.Image2)}) {
+            QTest::mouseClick(place, Qt::RightButton, {}, QPoint(12, 12));
+            QTest::mousePress(place, Qt::LeftButton, {}, QPoint(12, 12));
+            QTest::mouseRelease(place, Qt::LeftButton, {}, QPoint(12, 12));
+        }
+        EXPECT_EQ(h.platform.windowMoves, (QList<QWidget*>{&preview, &preview, &preview}));
+    });
+}
+
 TEST(PrintPreview, ShowsTheUnsavedEntryAndEveryShowingTheDayThenOnScreen) {
     MainWindowHarness h;
     writeFileBytes(h.planPath(), planRecord());
