@@ -17,9 +17,8 @@ struct TLessonPlan {
     std::array<char, Size> bytes{};
 
     static constexpr int slotOffset(int slot) { return (SlotWidth + 1) * slot; }
-    static constexpr int slotOf(int day, int lesson) {
-        return LessonsPerDay * day + lesson - 1;
-    } // day 0 = Monday
+    // Day 0 is Monday, lessons count from 1.
+    static constexpr int slotOf(int day, int lesson) { return LessonsPerDay * day + lesson - 1; }
 
     QString text(int slot) const;
     // Stores the text cut to 20 stored characters; the bytes behind it stay as they were.

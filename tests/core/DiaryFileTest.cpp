@@ -122,8 +122,7 @@ TEST_F(DiaryFileTest, AWriteProtectedFileIsReadButNeverReplaced) {
 TEST_F(DiaryFileTest, AFolderThatTakesNoNewFileLeavesTheDiaryAsItWas) {
     const QByteArray content = records(1);
     writeFileBytes(path, content);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
-                                    QFileDevice::WriteOther);
+    makeWritableForAnyone(path);
     ASSERT_TRUE(ReadDiaryFile(path, table));
     table.slot(2).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     {

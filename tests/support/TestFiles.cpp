@@ -36,6 +36,11 @@ QByteArray planRecord(const QList<std::pair<int, QString>>& subjects) {
     return QByteArray(plan.bytes.data(), TLessonPlan::Size);
 }
 
+void makeWritableForAnyone(const QString& path) {
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                    QFileDevice::WriteOther);
+}
+
 namespace {
 constexpr unsigned NobodyId = 65534; // the user nobody and the group nogroup
 }

@@ -19,6 +19,9 @@ QByteArray diaryRecord(const QString& key, const QString& testSubject = QString(
 // The 840 bytes of a lesson plan with the given subjects in the given slots, every other slot empty.
 QByteArray planRecord(const QList<std::pair<int, QString>>& subjects = {});
 
+// Lets whoever runs the test, root acting as "nobody" included, read and write the file.
+void makeWritableForAnyone(const QString& path);
+
 // Takes write permission away from a file, or from the folder it stands in, while it lives. Root may
 // write anything, so a test that runs as root acts as the unprivileged user "nobody" meanwhile.
 class WriteProtection {

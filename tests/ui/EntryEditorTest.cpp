@@ -88,14 +88,22 @@ TEST(EntryEditor, ChoosingADayWithTheKeyboardIsADayChangeToo) {
 }
 
 TEST(EntryEditor, HolidaysAndOtherNewDaysStartWithEmptyFields) {
-    for (const QDate date : {QDate(2004, 7, 1), QDate(2004, 8, 31), QDate(2005, 1, 1), QDate(2004, 12, 24),
-                             QDate(2004, 12, 31), QDate(2004, 3, 9)}) {
-        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
-        MainWindowHarness h;
+    const struct {
+        QDate date;
+        bool planConsulted;
+    } cases[] = {
+        {{2004, 7, 1}, false},   {{2004, 8, 31}, false},  {{2005, 1, 1}, false},
+        {{2004, 12, 24}, false}, {{2004, 12, 31}, false}, {{2004, 3, 9}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        MainWindowHarness h; // without a plan file, so that reading it shows its message
         h.start();
+        const qsizetype messagesAtStart = h.platform.messages.size();
         h.fillEveryField(QStringLiteral("x"));
-        h.clickDay(date);
+        h.clickDay(c.date);
         EXPECT_EQ(h.fieldTexts(), QStringList(20, QString()));
+        EXPECT_EQ(h.platform.messages.size(), messagesAtStart + (c.planConsulted ? 1 : 0));
     }
 }
 

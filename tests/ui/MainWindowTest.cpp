@@ -151,9 +151,7 @@ TEST(MainWindow, AFailedWriteAtCloseKeepsTheWindowOpenAndTheEntryInTheTable) {
 TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     MainWindowHarness h;
     writeFileBytes(h.planPath(), planRecord());
-    QFile::setPermissions(h.planPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ReadOther |
-                                            QFileDevice::WriteOther); // writable for whoever runs
+    makeWritableForAnyone(h.planPath());
     const QByteArray stored = diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Geografia"));
     writeFileBytes(h.diaryPath(), stored);
     WriteProtection protection(h.diaryPath());

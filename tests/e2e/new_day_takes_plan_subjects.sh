@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real program, as a pupil uses it: with a lesson plan beside it, a click on a new school day in
+# the calendar fills in that day's lessons; leaving the day stores them. The diary file must then hold
+# exactly one entry with the plan's lessons, in Windows-1250.
+set -euo pipefail
+export LC_ALL=C
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${vardel:-}" ] && kill "$vardel" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A short string of width 20: its length byte, its Windows-1250 characters, zeros up to the width.
+short_string() {
+    local bytes
+    bytes=$(printf '%s' "$1" | iconv -f UTF-8 -t WINDOWS-1250)
+    printf "\\x$(printf '%02x' "${#bytes}")"
+    printf '%s' "$bytes"
+    head -c $((20 - ${#bytes})) /dev/zero
+}
+
+# The same eight lessons on each of the five days, so that any school day shows them.
+lessons=("Matematyka" "Język polski" "Historia" "Biologia" "Chemia" "Fizyka" "Plastyka" "Wychowanie fizyczne")
+for day in 1 2 3 4 5; do
+    for lesson in "${lessons[@]}"; do short_string "$lesson"; done
+done >"$work/plan.ekd"
+[ "$(stat -c %s "$work/plan.ekd")" -eq 840 ] || { echo "the test's plan is not 840 bytes"; exit 1; }
+: >"$work/dane.ekd"
+cp "$program" "$work/Vardel"
+
+start_xvfb
+"$work/Vardel" &
+vardel=$!
+window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
+
+# The calendar's cells, in the window's own pixels: week rows 19 apart from y 85, days 25 apart from
+# Monday at x 52; the month's arrow to the next month at (203, 46). The third week row always lies in
+# the shown month, away from New Year's Day and Christmas; the summer months are paged over.
+month=$(date +%-m)
+year=$(date +%Y)
+pages=0
+case $month in 7) pages=2 ;; 8) pages=1 ;; esac
+for _ in $(seq "$pages"); do
+    xdotool mousemove --window "$window" 203 46 click 1
+    sleep 0.3
+    month=$((month + 1))
+done
+first=$(printf '%04d-%02d-01' "$year" "$month")
+offset=$(($(date -d "$first" +%u) - 1))
+[ "$offset" -lt 1 ] && offset=$((offset + 7)) # a month that starts on Monday shows the week before it
+column=0 # Monday of the third row, unless that is the day already shown
+[ "$(date -d "$first - $offset days + 14 days" +%F)" = "$(date +%F)" ] && column=1
+xdotool mousemove --window "$window" $((52 + 25 * column)) 123 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 667 16 click 1 # the close symbol: stores the day on screen
+
+for i in $(seq 100); do
+    kill -0 "$vardel" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$vardel" 2>/dev/null; then
+    echo "the program did not end after its close symbol was clicked"
+    exit 1
+fi
+wait "$vardel"
+vardel=
+
+for lesson in "${lessons[@]}"; do short_string "$lesson"; done >"$work/expected-subjects"
+size=$(stat -c %s "$work/dane.ekd")
+matches=0
+for ((record = 0; record * 666 < size; record++)); do
+    # Subjects 1 to 8 lie behind the date (11 bytes) and the test and quizzes (3 x 21 bytes).
+    if cmp -s <(dd if="$work/dane.ekd" bs=1 skip=$((record * 666 + 74)) count=168 status=none) \
+        "$work/expected-subjects"; then
+        matches=$((matches + 1))
+    fi
+done
+if [ "$matches" -ne 1 ]; then
+    echo "expected one entry with the plan's lessons, found $matches in $((size / 666)) records"
+    od -Ad -c "$work/dane.ekd" | head -n 20
+    exit 1
+fi
+echo "the new school day was stored with the plan's eight lessons"
