@@ -11,7 +11,7 @@
 // The mark popup, the clearing commands and the scroll buttons: Unit1Fields.cpp; the search for the
 // nearest test: Unit1Search.cpp.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp.
+// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp.
 
 #include <array>
 
@@ -32,7 +32,9 @@ class QCalendarWidget;
 class QLabel;
 class QMenu;
 class QTimer;
+class TOProgramie;
 class TUstawPlanLekcji;
+class Tdrukuj_wpis;
 
 class TForm1 : public QWidget {
 public:
@@ -53,6 +55,14 @@ public:
 
     // The secondary windows, created by the program after this one.
     TUstawPlanLekcji* UstawPlanLekcji = nullptr;
+
+    TOProgramie* OProgramie = nullptr;
+    Tdrukuj_wpis* drukuj_wpis = nullptr;
+
+    // Print preview and About window.
+    void FlatButton2Click(); // shows the entry print preview modally
+    void Oprogramie1Click(); // shows the About window modally
+    void StronaWWW1Click();  // opens the maker's web site
 
     // Lesson plan.
     void FlatSpeedButton1Click(); // shows the plan window modally
