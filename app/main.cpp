@@ -3,8 +3,10 @@
 #include <QStyle>
 
 #include "controls/FlatStyle.h"
+#include "forms/about/Unit3.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
+#include "forms/print/Unit9.h"
 #include "platform/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
     TForm1 Form1(platform);
     TUstawPlanLekcji UstawPlanLekcji(platform, &Form1);
     Form1.UstawPlanLekcji = &UstawPlanLekcji;
+    TOProgramie OProgramie(platform, &Form1);
+    Form1.OProgramie = &OProgramie;
+    Tdrukuj_wpis drukuj_wpis(platform, &Form1);
+    Form1.drukuj_wpis = &drukuj_wpis;
 
     Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
                                           QGuiApplication::primaryScreen()->availableGeometry()));

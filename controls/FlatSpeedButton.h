@@ -2,9 +2,14 @@
 
 #include <QToolButton>
 
+#include "controls/FlatButton.h"
+
 // A speed button in the flat style. Without caption and glyph it is invisible and only catches
 // clicks over the picture beneath it.
 class FlatSpeedButton : public QToolButton {
 public:
     FlatSpeedButton(const QString& name, QWidget* parent);
+    // A speed button with a caption, a border and faces of the given colours.
+    FlatSpeedButton(const QString& name, const QString& caption, QWidget* parent,
+                    const FlatButtonColors& colors);
 };

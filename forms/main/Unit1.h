@@ -13,8 +13,8 @@
 // Every command is reached through the side panel ppanel: hovering a main button slides its sub-menu
 // down, a sub-menu button runs its command.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp; side menus: Unit1Menu.cpp (commands: Unit1MenuCommands.cpp); title
-// animation: Unit1Title.cpp.
+// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; side menus:
+// Unit1Menu.cpp (commands: Unit1MenuCommands.cpp); title animation: Unit1Title.cpp.
 
 #include <array>
 
@@ -35,7 +35,9 @@ class QCalendarWidget;
 class QLabel;
 class QMenu;
 class QTimer;
+class TOProgramie;
 class TUstawPlanLekcji;
+class Tdrukuj_wpis;
 
 class TForm1 : public QWidget {
 public:
@@ -56,6 +58,14 @@ public:
 
     // The secondary windows, created by the program after this one.
     TUstawPlanLekcji* UstawPlanLekcji = nullptr;
+
+    TOProgramie* OProgramie = nullptr;
+    Tdrukuj_wpis* drukuj_wpis = nullptr;
+
+    // Print preview and About window.
+    void FlatButton2Click(); // shows the entry print preview modally
+    void Oprogramie1Click(); // shows the About window modally
+    void StronaWWW1Click();  // opens the maker's web site
 
     // Lesson plan.
     void FlatSpeedButton1Click(); // shows the plan window modally

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "controls/MakerInfo.h"
 #include "forms/main/Unit1.h"
 
 void TForm1::buildTitleAnimation() {
+    TitleTexts = {QStringLiteral("Vardel"), QStringLiteral("wersja 3.0"), AuthorCredit,
+                  QStringLiteral("e-mail: ") + AdresEmail, AdresStrony};
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);

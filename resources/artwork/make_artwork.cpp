@@ -228,6 +228,81 @@ QImage scrollButton(int width, int height, bool up) {
     return image;
 }
 
+// The banner of the About window and the print preview, 399 x 114: the program's name over a
+// diary page with its ruled lines and a pencil, on a sky-blue band that fades to white.
+QImage banner() {
+    QImage image(399, 114, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient ground(0, 0, 0, 114);
+    ground.setColorAt(0.0, SkyBlue);
+    ground.setColorAt(0.7, PaleBlue);
+    ground.setColorAt(1.0, Qt::white);
+    p.fillRect(image.rect(), ground);
+    p.fillRect(QRect(0, 0, 399, 4), FrameBlue);
+
+    // A diary page, slightly turned, at the left.
+    p.save();
+    p.translate(52, 60);
+    p.rotate(-8);
+    p.setPen(QPen(TitleBlue, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(-30, -38, 60, 76), 3, 3);
+    p.setPen(QPen(SkyBlue, 1));
+    for (int y = -24; y <= 30; y += 9)
+        p.drawLine(QPointF(-22, y), QPointF(22, y));
+    p.setPen(QPen(QColor(0xE0, 0x40, 0x40), 1));
+    p.drawLine(QPointF(-16, -36), QPointF(-16, 36));
+    p.setPen(QPen(FrameBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-10, -25), QPointF(14, -25));
+    p.drawLine(QPointF(-10, -16), QPointF(8, -16));
+    p.restore();
+
+    // The pencil across the page's corner.
+    p.save();
+    p.translate(88, 84);
+    p.rotate(-50);
+    p.setPen(QPen(FrameBlue, 1));
+    QLinearGradient body(0, -5, 0, 5);
+    body.setColorAt(0.0, TextBlue);
+    body.setColorAt(1.0, FrameBlue);
+    p.setBrush(body);
+    p.drawRect(QRectF(0, -5, 52, 10));
+    p.setBrush(PaleBlue);
+    p.drawRoundedRect(QRectF(52, -5, 9, 10), 2, 2);
+    QPainterPath tip;
+    tip.moveTo(0, -5);
+    tip.lineTo(-15, 0);
+    tip.lineTo(0, 5);
+    tip.closeSubpath();
+    p.setBrush(QColor(0xF3, 0xE3, 0xC3));
+    p.drawPath(tip);
+    p.restore();
+
+    // The name and what the program is.
+    QFont lettering = font(48, true);
+    lettering.setItalic(true);
+    QPainterPath name;
+    name.addText(122, 66, lettering, QStringLiteral("Vardel"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x4E, 0x98, 60));
+    p.drawPath(name.translated(3, 3));
+    QLinearGradient fill(0, 24, 0, 68);
+    fill.setColorAt(0.0, TextBlue);
+    fill.setColorAt(1.0, FrameBlue);
+    p.setBrush(fill);
+    p.setPen(QPen(TitleBlue, 1));
+    p.drawPath(name);
+    p.setPen(FrameBlue);
+    p.setFont(font(14, true));
+    p.drawText(QRect(124, 74, 270, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Dzienniczek ucznia  ·  wersja 3.0"));
+    p.setPen(QPen(TitleBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(124, 100), QPointF(380, 100));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -247,6 +322,7 @@ int main(int argc, char** argv) {
         {"scroll_down_narrow.png", scrollButton(15, 22, false)},
         {"scroll_up.png", scrollButton(23, 22, true)},
         {"scroll_down.png", scrollButton(23, 22, false)},
+        {"banner.png", banner()},
     };
     bool ok = true;
     for (const auto& [name, picture] : pictures)

@@ -15,6 +15,10 @@ TForm1& MainWindowHarness::start() {
     form = std::make_unique<TForm1>(platform);
     planWindow = std::make_unique<TUstawPlanLekcji>(platform, form.get());
     form->UstawPlanLekcji = planWindow.get();
+    aboutWindow = std::make_unique<TOProgramie>(platform, form.get());
+    form->OProgramie = aboutWindow.get();
+    printPreview = std::make_unique<Tdrukuj_wpis>(platform, form.get());
+    form->drukuj_wpis = printPreview.get();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         throw std::runtime_error("the main window was not shown");
@@ -28,6 +32,8 @@ void MainWindowHarness::prepareQuietStart() {
 }
 
 void MainWindowHarness::restart() {
+    printPreview.reset();
+    aboutWindow.reset();
     planWindow.reset();
     form.reset();
     start();

@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 
 #include "fakes/FakePlatform.h"
+#include "forms/about/Unit3.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
+#include "forms/print/Unit9.h"
 
 // A main window on a temporary program folder with the fake platform.
 struct MainWindowHarness {
@@ -14,6 +16,8 @@ struct MainWindowHarness {
     FakePlatform platform{folder.path()};
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TUstawPlanLekcji> planWindow;
+    std::unique_ptr<TOProgramie> aboutWindow;
+    std::unique_ptr<Tdrukuj_wpis> printPreview;
 
     QString diaryPath() const { return folder.filePath(QStringLiteral("dane.ekd")); }
     QString planPath() const { return folder.filePath(QStringLiteral("plan.ekd")); }

@@ -1,0 +1,33 @@
+#include "controls/FlatCheckBox.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "controls/FlatStyle.h"
+
+FlatCheckBox::FlatCheckBox(const QString& name, const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent) {
+    setObjectName(name);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, FlatStyle::White);
+    colors.setColor(QPalette::Window, FlatStyle::White);
+    setPalette(colors);
+}
+
+void FlatCheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    const QRect mark = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    option.rect = QRect(0, 0, mark.right() + 1, mark.height());
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    const QRect textArea = rect().adjusted(mark.right() + 5, 0, 0, 0);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+}
+
+bool FlatCheckBox::hitButton(const QPoint& position) const {
+    return rect().contains(position);
+}

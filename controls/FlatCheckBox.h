@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A check box in the flat style, on a white face. Its caption wraps at the box's width, lines starting
+// level with the top of the mark, and a click anywhere on the box toggles it.
+class FlatCheckBox : public QCheckBox {
+public:
+    FlatCheckBox(const QString& name, const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& position) const override;
+};

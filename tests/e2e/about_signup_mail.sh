@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The sign-up e-mail of the real program, as a pupil sends it: the About window opened from the side
+# menu "Pomoc", the page "Rejestracja" filled in by typing, "Wyślij" pressed. A stand-in xdg-open,
+# first on the PATH, records the address the program hands the desktop; decoded again it must give
+# exactly the maker's address, the subject and the body lines, byte for byte.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${vardel:-}" ] && kill "$vardel" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$program" "$work/Vardel"
+: >"$work/dane.ekd" # an empty diary and an empty plan, so that no start-up message stands in the way
+head -c 840 /dev/zero >"$work/plan.ekd"
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s' "\$1" >"$work/opened.tmp" && mv "$work/opened.tmp" "$work/opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+
+start_xvfb
+"$work/Vardel" &
+vardel=$!
+main=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
+sleep 0.5
+
+# The side panel stands at the right edge from 28 pixels down; "Pomoc" is its fifth main button, 176
+# pixels down the panel. The mouse over it opens its sub-menu, whose first button is "O programie".
+xdotool mousemove --window "$main" 620 215
+sleep 1
+xdotool mousemove --window "$main" 620 236 click 1
+about=$(wait_for_window 'O programie\.\.\.' 10) || { echo "the About window did not show"; exit 1; }
+sleep 0.5
+
+name='Zofia Żółtowska & syn?#%'
+age='13'
+email='zosia@example.org'
+# Places in the About window: "Rejestracja" at (88, 128); the page at (8, 159) holds the edits at
+# (8, 128), (8, 168) and (8, 208) and "Wyślij" at (304, 240).
+xdotool mousemove --window "$about" 124 140 click 1
+sleep 0.3
+xdotool mousemove --window "$about" 60 296 click 1
+sleep 0.2
+xdotool type --delay 40 "$name"
+xdotool mousemove --window "$about" 30 336 click 1
+sleep 0.2
+xdotool type --delay 40 "$age"
+xdotool mousemove --window "$about" 60 376 click 1
+sleep 0.2
+xdotool type --delay 40 "$email"
+sleep 0.3
+xdotool mousemove --window "$about" 356 411 click 1
+
+for i in $(seq 100); do
+    [ -f "$work/opened" ] && break
+    sleep 0.1
+done
+[ -f "$work/opened" ] || { echo "nothing was handed to xdg-open after \"Wyślij\""; exit 1; }
+address=$(cat "$work/opened")
+echo "xdg-open was given: $address"
+
+# Decoded as a mail program reads a mailto: address: the recipient before '?', then name=value pairs
+# split at '&', each percent-decoded.
+decode() {
+    local text=$1
+    printf '%b' "${text//%/\\x}"
+}
+case $address in
+mailto:*) ;;
+*) echo "not a mailto: address"; exit 1 ;;
+esac
+rest=${address#mailto:}
+recipient=$(decode "${rest%%\?*}")
+IFS='&' read -r -a fields <<<"${rest#*\?}"
+status=0
+[ "$recipient" = 'vardel@example.org' ] || { echo "recipient: $recipient"; status=1; }
+[ "${#fields[@]}" -eq 2 ] || { echo "the address has ${#fields[@]} fields, not 2"; exit 1; }
+[ "${fields[0]}" = "Subject=${fields[0]#Subject=}" ] || { echo "first field is not Subject"; status=1; }
+[ "$(decode "${fields[0]#Subject=}")" = 'Vardel - Rejestracja' ] || { echo "subject differs"; status=1; }
+[ "${fields[1]}" = "Body=${fields[1]#Body=}" ] || { echo "second field is not Body"; exit 1; }
+decode "${fields[1]#Body=}" >"$work/body"
+
+printf '%s\r\n' \
+    "Imię i nazwisko $name     " \
+    "Wiek $age     " \
+    "E-mail $email               " \
+    "Programu używam bardzo często     " \
+    "Chcę być powiadamiany o wszystkich nowych programach i aktualizacjach strony http://vardel.example.org     " \
+    >"$work/expected"
+if ! cmp "$work/expected" "$work/body"; then
+    echo "the body differs from the form's lines:"
+    od -c "$work/body" | head -n 20
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "the mail goes to the maker with the subject and the form's five lines"
+exit "$status"
