@@ -54,6 +54,7 @@ void TForm1::FormCreate() {
     EntryCount = DiaryTable.CountEntries();
     ShowEntry(todayKey);
     Combobox1->setFocus();
+    ApplySettings();
 }
 
 // Closing in any way stores the entry on screen; when the diary cannot be written the window stays

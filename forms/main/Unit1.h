@@ -7,7 +7,8 @@
 // The lesson-plan window UstawPlanLekcji owns the plan and plan.ekd; LoadDaySubjects asks it to reload
 // the file and copies a weekday's lessons from its boxes.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp.
+// lesson plan: Unit1Plan.cpp; settings and backup copies: Unit1Settings.cpp.
+// The settings window Ustawienia and ApplySettings are the only users of Ustawienia/Ustawienia.ini.
 
 #include <array>
 
@@ -27,6 +28,7 @@ class QCalendarWidget;
 class QLabel;
 class QTimer;
 class TUstawPlanLekcji;
+class TUstawienia;
 
 class TForm1 : public QWidget {
 public:
@@ -52,6 +54,18 @@ public:
     void FlatSpeedButton1Click(); // shows the plan window modally
     void LadujClick();
     void LoadDaySubjects();
+
+    // Settings, applied from the settings file at start-up and after every store.
+    TUstawienia* Ustawienia = nullptr;
+    bool MenuAnimation = false;
+    int MenuDelay = 0;
+    QString SettingsFileName;
+    void ApplySettings();
+    void FlatButton29Click(); // shows the settings window modally
+
+    // Backup copies.
+    void Utwrzkopi1Click();   // copies dane.ekd into kopie under a name the pupil types
+    void Wczytajkopi1Click(); // starts the restore program Kopia.exe and goes on at once
 
     // The title animation's place in its texts: the text shown and the letters of it typed so far.
     int TitleIndex = 1;

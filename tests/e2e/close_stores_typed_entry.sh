@@ -16,8 +16,10 @@ cleanup() {
 trap cleanup EXIT
 
 cp "$program" "$work/Vardel"
-: >"$work/dane.ekd" # an empty diary and an empty plan, so that no start-up message stands in the way
-head -c 840 /dev/zero >"$work/plan.ekd"
+: >"$work/dane.ekd" # an empty diary, an empty plan and the standard settings, so that no start-up
+head -c 840 /dev/zero >"$work/plan.ekd" # message stands in the way
+mkdir "$work/Ustawienia"
+cp "$here/../../resources/Ustawienia.ini" "$work/Ustawienia/Ustawienia.ini"
 start_xvfb
 "$work/Vardel" &
 vardel=$!

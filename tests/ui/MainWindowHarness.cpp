@@ -4,16 +4,26 @@
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
 #include <QTableView>
 #include <QTest>
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
 
+MainWindowHarness::MainWindowHarness() {
+    QDir(folder.path()).mkpath(QStringLiteral("Ustawienia"));
+    QFile::copy(QStringLiteral(VARDEL_DEFAULT_SETTINGS), settingsPath());
+    QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+}
+
 TForm1& MainWindowHarness::start() {
     form = std::make_unique<TForm1>(platform);
     planWindow = std::make_unique<TUstawPlanLekcji>(platform, form.get());
     form->UstawPlanLekcji = planWindow.get();
+    settingsWindow = std::make_unique<TUstawienia>(platform, form.get());
+    form->Ustawienia = settingsWindow.get();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         throw std::runtime_error("the main window was not shown");
@@ -21,6 +31,7 @@ TForm1& MainWindowHarness::start() {
 }
 
 void MainWindowHarness::restart() {
+    settingsWindow.reset();
     planWindow.reset();
     form.reset();
     start();

@@ -7,6 +7,7 @@
 #include "fakes/FakePlatform.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
+#include "forms/settings/Unit8.h"
 
 // A main window on a temporary program folder with the fake platform.
 struct MainWindowHarness {
@@ -14,9 +15,15 @@ struct MainWindowHarness {
     FakePlatform platform{folder.path()};
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TUstawPlanLekcji> planWindow;
+    std::unique_ptr<TUstawienia> settingsWindow;
+
+    // Lays the standard settings file, as the build does beside the program: without one the start-up
+    // reports the missing delay.
+    MainWindowHarness();
 
     QString diaryPath() const { return folder.filePath(QStringLiteral("dane.ekd")); }
     QString planPath() const { return folder.filePath(QStringLiteral("plan.ekd")); }
+    QString settingsPath() const { return folder.filePath(QStringLiteral("Ustawienia/Ustawienia.ini")); }
     // Creates the windows in the program's order and shows the main window.
     TForm1& start();
     void restart(); // a new run of the program on the same folder
