@@ -61,11 +61,12 @@ RestoreWindow::RestoreWindow(Platform& platform)
     Copies->setAllColumnsShowFocus(true);
     Copies->setHeaderLabels({QStringLiteral("Kopia"), QStringLiteral("Data kopii"), QStringLiteral("Wpisy"),
                              QStringLiteral("Od dnia"), QStringLiteral("Do dnia"), QStringLiteral("Stan")});
-    Copies->setColumnWidth(0, 170);
+    Copies->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Copies->setColumnWidth(0, 160);
     Copies->setColumnWidth(1, 110);
-    Copies->setColumnWidth(2, 50);
-    Copies->setColumnWidth(3, 76);
-    Copies->setColumnWidth(4, 76);
+    Copies->setColumnWidth(2, 45);
+    Copies->setColumnWidth(3, 75);
+    Copies->setColumnWidth(4, 75);
     Copies->header()->setStretchLastSection(true);
     Copies->setStyleSheet(
         QStringLiteral("QTreeWidget { border: 1px solid %1; background: white; color: %2; }"
@@ -84,6 +85,9 @@ RestoreWindow::RestoreWindow(Platform& platform)
     Restore = new FlatButton(QStringLiteral("Restore"), QStringLiteral("Wczytaj kopię"), this, colors);
     Restore->setGeometry(12, 372, 110, 25);
     Restore->setToolTip(QStringLiteral("Wczytuje wybraną kopię w miejsce obecnego dziennika"));
+    Restore->setStyleSheet(Restore->styleSheet() +
+                           QStringLiteral("QPushButton:disabled { color: %1; border-color: %1; }")
+                               .arg(FlatStyle::cssColor(FlatStyle::GridBlue)));
     connect(Restore, &QPushButton::clicked, this, &RestoreWindow::restoreChosenCopy);
     Refresh = new FlatButton(QStringLiteral("Refresh"), QStringLiteral("Odśwież"), this, colors);
     Refresh->setGeometry(130, 372, 80, 25);
