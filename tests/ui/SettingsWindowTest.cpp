@@ -167,6 +167,22 @@ TEST(SettingsWindow, AFailedStoreKeepsTheWindowOpenAndAppliesNothing) {
     EXPECT_EQ(missingFolder.form->MenuDelay, 0);
     EXPECT_FALSE(QDir(missingFolder.folder.filePath(QStringLiteral("Ustawienia"))).exists());
 
+    // A write that fails half-way through the store: the values written before it stay.
+    SettingsHarness halfWay(nullptr);
+    halfWay.platform.errors.clear();
+    TUstawienia& u = halfWay.open();
+    u.FlatSpeedButton2Click();
+    {
+        FileSizeLimit limit(60); // room for the first two sections only
+        u.FlatSpeedButton4Click();
+    }
+    EXPECT_EQ(halfWay.platform.errors,
+              QStringList{QStringLiteral("Unable to write to ") + halfWay.settingsPath()});
+    EXPECT_EQ(readFileBytes(halfWay.settingsPath()),
+              QByteArray("[Vardel - Menu]\r\nAutostart=1\r\n[Pomoc - Vardel]\r\nDymki=1\r\n"));
+    EXPECT_TRUE(u.isVisible());
+    EXPECT_FALSE(halfWay.form->MenuAnimation);
+
     SettingsHarness readOnly(&StandardSettings);
     TUstawienia& v = readOnly.open();
     v.Opoznienie->setText(QStringLiteral("99"));
