@@ -11,7 +11,9 @@
 // The mark popup, the clearing commands and the scroll buttons: Unit1Fields.cpp; the search for the
 // nearest test: Unit1Search.cpp.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp.
+// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; settings
+// and backup copies: Unit1Settings.cpp.
+// The settings window Ustawienia and ApplySettings are the only users of Ustawienia/Ustawienia.ini.
 
 #include <array>
 
@@ -35,6 +37,7 @@ class QTimer;
 class TOProgramie;
 class TUstawPlanLekcji;
 class Tdrukuj_wpis;
+class TUstawienia;
 
 class TForm1 : public QWidget {
 public:
@@ -68,6 +71,18 @@ public:
     void FlatSpeedButton1Click(); // shows the plan window modally
     void LadujClick();
     void LoadDaySubjects();
+
+    // Settings, applied from the settings file at start-up and after every store.
+    TUstawienia* Ustawienia = nullptr;
+    bool MenuAnimation = false;
+    int MenuDelay = 0;
+    QString SettingsFileName;
+    void ApplySettings();
+    void FlatButton29Click(); // shows the settings window modally
+
+    // Backup copies.
+    void Utwrzkopi1Click();   // copies dane.ekd into kopie under a name the pupil types
+    void Wczytajkopi1Click(); // starts the restore program Kopia.exe and goes on at once
 
     // The title animation's place in its texts: the text shown and the letters of it typed so far.
     int TitleIndex = 1;

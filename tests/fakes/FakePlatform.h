@@ -33,6 +33,7 @@ public:
     void pause(int milliseconds) override { pauses << milliseconds; }
     bool printImage(const QImage& page, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override { windowMoves << window; }
+    bool askYesNo(const QString& text) override;
 
     RegionalSettings regional = RegionalSettings::polishDefaults();
     QString folder; // ends in '/'
@@ -49,6 +50,8 @@ public:
     int beeps = 0;
     QList<int> pauses;
     QList<QWidget*> windowMoves;
+    QStringList questions;         // every yes-or-no question asked
+    std::deque<bool> yesNoAnswers; // the answers, in order; "Nie" when none is left
     // Where a print goes, through the same page placement as a real printer's; empty: the print
     // dialog is cancelled. A path the printer cannot write makes printing fail.
     QString printPdfPath;
