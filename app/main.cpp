@@ -7,6 +7,8 @@
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
+#include "forms/settings/Unit8.h"
+#include "platform/ProgramLock.h"
 #include "platform/QtPlatform.h"
 
 int main(int argc, char** argv) {
@@ -16,12 +18,22 @@ int main(int argc, char** argv) {
     QApplication::setFont(FlatStyle::programFont());
 
     QtPlatform platform;
+    // One Vardel per folder: a second one would overwrite the first one's days with its own.
+    ProgramLock lock(platform.programFolder());
+    if (lock.take() == ProgramLock::State::HeldByAnother) {
+        platform.showMessage(QStringLiteral("Program Vardel jest już uruchomiony.\r\n"
+                                            "Korzystaj z jego otwartego okna."));
+        return 0;
+    }
+
     // The windows in their order of creation; each reads its files while it is created.
     TForm1 Form1(platform);
     TUstawPlanLekcji UstawPlanLekcji(platform, &Form1);
     Form1.UstawPlanLekcji = &UstawPlanLekcji;
     TOProgramie OProgramie(platform, &Form1);
     Form1.OProgramie = &OProgramie;
+    TUstawienia Ustawienia(platform, &Form1);
+    Form1.Ustawienia = &Ustawienia;
     Tdrukuj_wpis drukuj_wpis(platform, &Form1);
     Form1.drukuj_wpis = &drukuj_wpis;
 

@@ -8,9 +8,10 @@
 FlatCheckBox::FlatCheckBox(const QString& name, const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent) {
     setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
     QPalette colors = palette();
     colors.setColor(QPalette::Base, FlatStyle::White);
-    colors.setColor(QPalette::Window, FlatStyle::White);
+    colors.setColor(QPalette::WindowText, FlatStyle::TitleBlue);
     setPalette(colors);
 }
 

@@ -43,4 +43,6 @@ public:
     virtual bool printImage(const QImage& page, const QString& documentName) = 0;
     // Lets the user move a borderless window with the mouse until the button is released.
     virtual void moveWindowWithMouse(QWidget* window) = 0;
+    // A question with the buttons "Tak" and "Nie" ("Nie" is the default); true for "Tak".
+    virtual bool askYesNo(const QString& text) = 0;
 };

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
@@ -82,7 +83,10 @@ void QtPlatform::beep() {
     QApplication::beep();
 }
 
+// A negative pause (a negative menu delay in the settings, for one) is no pause.
 void QtPlatform::pause(int milliseconds) {
+    if (milliseconds <= 0)
+        return;
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
@@ -102,4 +106,18 @@ void QtPlatform::moveWindowWithMouse(QWidget* window) {
     if (handle != nullptr && handle->startSystemMove())
         return;
     new MouseWindowMover(topLevel);
+}
+
+bool QtPlatform::askYesNo(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(QMessageBox::Question, ProgramTitle, shown, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }

@@ -23,6 +23,7 @@ public:
     void pause(int milliseconds) override;
     bool printImage(const QImage& page, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override;
+    bool askYesNo(const QString& text) override;
 
     // What shellOpen hands the desktop: a web or mailto: address as it stands, anything else as a
     // local file, so that a file name is never read as an address.

@@ -60,6 +60,7 @@ void TForm1::FormCreate() {
     EntryCount = DiaryTable.CountEntries();
     ShowEntry(todayKey);
     Combobox1->setFocus();
+    ApplySettings();
 }
 
 // Closing in any way stores the entry on screen, then the notes pad; when either cannot be written

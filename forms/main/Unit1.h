@@ -13,8 +13,10 @@
 // Every command is reached through the side panel ppanel: hovering a main button slides its sub-menu
 // down, a sub-menu button runs its command.
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; side menus:
-// Unit1Menu.cpp (commands: Unit1MenuCommands.cpp); title animation: Unit1Title.cpp.
+// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; settings
+// and backup copies: Unit1Settings.cpp; side menus: Unit1Menu.cpp (commands: Unit1MenuCommands.cpp);
+// title animation: Unit1Title.cpp.
+// The settings window Ustawienia and ApplySettings are the only users of Ustawienia/Ustawienia.ini.
 
 #include <array>
 
@@ -38,6 +40,7 @@ class QTimer;
 class TOProgramie;
 class TUstawPlanLekcji;
 class Tdrukuj_wpis;
+class TUstawienia;
 
 class TForm1 : public QWidget {
 public:
@@ -72,6 +75,18 @@ public:
     void LadujClick();
     void LoadDaySubjects();
 
+    // Settings, applied from the settings file at start-up and after every store.
+    TUstawienia* Ustawienia = nullptr;
+    bool MenuAnimation = false;
+    int MenuDelay = 0;
+    QString SettingsFileName;
+    void ApplySettings();
+    void FlatButton29Click(); // shuts InneMenu and shows the settings window modally
+
+    // Backup copies.
+    void Utwrzkopi1Click();   // copies dane.ekd into kopie under a name the pupil types
+    void Wczytajkopi1Click(); // starts the restore program Kopia.exe and goes on at once
+
     // Side menus. A sub-menu is shut (height 0) or open (its full height); it is between the two
     // only while OpenSubMenu grows it one pixel a step, pausing the program between steps.
     void OpenSubMenu(FlatPanel* subMenu, int fullHeight);
@@ -94,12 +109,9 @@ public:
     void FlatButton7Click();
     void FlatButton8Click();
     void FlatButton23Click();
-    void FlatButton29Click();
     void FlatButton12Click();
     void FlatButton11Click();
     int MenuStep = 0;
-    bool MenuAnimation = false;
-    int MenuDelay = 0;
 
     // The title animation: the five texts, the text shown (1 to 5) and the next letter of it to type.
     void Timer2Timer();

@@ -62,11 +62,6 @@ void TForm1::FlatButton23Click() {
     FlatSpeedButton1Click();
 }
 
-void TForm1::FlatButton29Click() {
-    shut(InneMenu);
-    ShowSettingsWindow();
-}
-
 void TForm1::FlatButton12Click() {
     Oprogramie1Click();
     shut(MenuPomoc);

@@ -303,6 +303,54 @@ QImage banner() {
     return image;
 }
 
+// The settings window's banner, 345 x 48: the word Ustawienia in blue lettering beside a gear, on a
+// band that fades from white into the window's sky blue.
+QImage settingsTitle() {
+    QImage image(345, 48, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 345, 0);
+    band.setColorAt(0.0, Qt::white);
+    band.setColorAt(1.0, SkyBlue);
+    p.fillRect(image.rect(), band);
+    p.setPen(QPen(TitleBlue, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 344, 47));
+
+    QPainterPath gear;
+    const QPointF centre(26, 24);
+    for (int i = 0; i < 16; ++i) {
+        const qreal radius = (i / 2) % 2 == 0 ? 16.0 : 12.0;
+        const qreal angle = i * M_PI / 8;
+        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        if (i == 0)
+            gear.moveTo(point);
+        else
+            gear.lineTo(point);
+    }
+    gear.closeSubpath();
+    gear.addEllipse(centre, 5, 5);
+    p.setPen(QPen(FrameBlue, 1));
+    p.setBrush(TextBlue);
+    p.drawPath(gear);
+
+    QFont lettering = font(30, true);
+    lettering.setItalic(true);
+    QPainterPath text;
+    text.addText(0, 0, lettering, QStringLiteral("Ustawienia"));
+    const QRectF bounds = text.boundingRect();
+    text.translate(56 - bounds.left(), (48 - bounds.height()) / 2 - bounds.top());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x4E, 0x98, 60));
+    p.drawPath(text.translated(2, 2));
+    QLinearGradient fill(0, 8, 0, 40);
+    fill.setColorAt(0.0, TextBlue);
+    fill.setColorAt(1.0, FrameBlue);
+    p.setBrush(fill);
+    p.drawPath(text);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -323,6 +371,7 @@ int main(int argc, char** argv) {
         {"scroll_up.png", scrollButton(23, 22, true)},
         {"scroll_down.png", scrollButton(23, 22, false)},
         {"banner.png", banner()},
+        {"settings_title.png", settingsTitle()},
     };
     bool ok = true;
     for (const auto& [name, picture] : pictures)

@@ -5,7 +5,8 @@
 start_xvfb() {
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    # -noreset: the server stays up for the next program when the last one has ended.
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 100); do
@@ -60,9 +61,12 @@ screenshot_window() {
     import -window "$id" "$file"
 }
 
-# Lays empty data files in a program folder, so that a start shows no message about missing files.
+# Lays empty data files and the standard settings in a program folder, so that a start shows no
+# message about missing files.
 prepare_quiet_start() {
     local folder=$1
+    mkdir -p "$folder/Ustawienia"
+    cp "$(dirname "${BASH_SOURCE[0]}")/../../resources/Ustawienia.ini" "$folder/Ustawienia/Ustawienia.ini"
     : >"$folder/dane.ekd"
     : >"$folder/Notatki.ekd"
     head -c 840 /dev/zero >"$folder/plan.ekd"

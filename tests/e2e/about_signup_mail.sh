@@ -17,8 +17,7 @@ cleanup() {
 trap cleanup EXIT
 
 cp "$program" "$work/Vardel"
-: >"$work/dane.ekd" # an empty diary and an empty plan, so that no start-up message stands in the way
-head -c 840 /dev/zero >"$work/plan.ekd"
+prepare_quiet_start "$work"
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<STANDIN
 #!/bin/sh

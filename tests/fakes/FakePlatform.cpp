@@ -49,3 +49,12 @@ bool FakePlatform::printImage(const QImage& page, const QString& documentName) {
     printedDocuments << documentName;
     return true;
 }
+
+bool FakePlatform::askYesNo(const QString& text) {
+    questions << text;
+    if (yesNoAnswers.empty())
+        return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}

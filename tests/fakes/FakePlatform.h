@@ -40,6 +40,7 @@ public:
     }
     bool printImage(const QImage& page, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override { windowMoves << window; }
+    bool askYesNo(const QString& text) override;
 
     // Called whenever the program asks the desktop for something (a box, a pause, opening an address,
     // starting a program, printing), so a test can look at the windows at that moment.
@@ -60,6 +61,8 @@ public:
     int beeps = 0;
     QList<int> pauses;
     QList<QWidget*> windowMoves;
+    QStringList questions;         // every yes-or-no question asked
+    std::deque<bool> yesNoAnswers; // the answers, in order; "Nie" when none is left
     // Where a print goes, through the same page placement as a real printer's; empty: the print
     // dialog is cancelled. A path the printer cannot write makes printing fail.
     QString printPdfPath;

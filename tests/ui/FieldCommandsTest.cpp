@@ -33,6 +33,15 @@ QString manyLines(int count) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The main window's own edits, not those of the secondary windows it owns.
+QList<FlatEdit*> mainWindowEdits(TForm1& form) {
+    QList<FlatEdit*> edits;
+    for (FlatEdit* edit : form.findChildren<FlatEdit*>())
+        if (edit->window() == &form)
+            edits << edit;
+    return edits;
+}
+
 } // namespace
 
 TEST(MarkList, TheFocusedMarkFieldGetsExactlyTheDigit) {
@@ -54,12 +63,13 @@ TEST(MarkList, TheFocusedMarkFieldGetsExactlyTheDigit) {
         EXPECT_EQ(captionsOf(form.Lista_ocen),
                   (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
-        for (FlatEdit* edit : form.findChildren<FlatEdit*>())
+        const QList<FlatEdit*> fields = mainWindowEdits(form);
+        for (FlatEdit* edit : fields)
             edit->setText(QStringLiteral("stare"));
         auto* focused = form.findChild<FlatEdit*>(QString::fromLatin1(c.focused));
         focused->setFocus();
         trigger(form.Lista_ocen, c.item);
-        for (FlatEdit* edit : form.findChildren<FlatEdit*>())
+        for (FlatEdit* edit : fields)
             EXPECT_EQ(edit->text(), edit == focused ? c.expected : QStringLiteral("stare"))
                 << edit->objectName().toStdString();
     }

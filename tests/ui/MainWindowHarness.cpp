@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
 #include <QTableView>
 #include <QTest>
 
@@ -11,12 +13,20 @@
 #include "controls/FlatMemo.h"
 #include "support/TestFiles.h"
 
+MainWindowHarness::MainWindowHarness() {
+    QDir(folder.path()).mkpath(QStringLiteral("Ustawienia"));
+    QFile::copy(QStringLiteral(VARDEL_DEFAULT_SETTINGS), settingsPath());
+    QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+}
+
 TForm1& MainWindowHarness::start() {
     form = std::make_unique<TForm1>(platform);
     planWindow = std::make_unique<TUstawPlanLekcji>(platform, form.get());
     form->UstawPlanLekcji = planWindow.get();
     aboutWindow = std::make_unique<TOProgramie>(platform, form.get());
     form->OProgramie = aboutWindow.get();
+    settingsWindow = std::make_unique<TUstawienia>(platform, form.get());
+    form->Ustawienia = settingsWindow.get();
     printPreview = std::make_unique<Tdrukuj_wpis>(platform, form.get());
     form->drukuj_wpis = printPreview.get();
     form->show();
@@ -33,6 +43,7 @@ void MainWindowHarness::prepareQuietStart() {
 
 void MainWindowHarness::restart() {
     printPreview.reset();
+    settingsWindow.reset();
     aboutWindow.reset();
     planWindow.reset();
     form.reset();
@@ -76,6 +87,7 @@ QStringList MainWindowHarness::fieldTexts() const {
 void MainWindowHarness::fillEveryField(const QString& prefix) {
     int n = 0;
     for (FlatEdit* edit : form->findChildren<FlatEdit*>())
-        edit->setText(prefix + QString::number(++n));
+        if (edit->window() == form.get()) // not the edits of the secondary windows
+            edit->setText(prefix + QString::number(++n));
     form->RichEdit1->setPlainText(prefix + QStringLiteral(" note"));
 }

@@ -9,6 +9,7 @@
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
+#include "forms/settings/Unit8.h"
 
 // A main window on a temporary program folder with the fake platform.
 struct MainWindowHarness {
@@ -17,11 +18,17 @@ struct MainWindowHarness {
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TUstawPlanLekcji> planWindow;
     std::unique_ptr<TOProgramie> aboutWindow;
+    std::unique_ptr<TUstawienia> settingsWindow;
     std::unique_ptr<Tdrukuj_wpis> printPreview;
+
+    // Lays the standard settings file, as the build does beside the program: without one the start-up
+    // reports the missing delay.
+    MainWindowHarness();
 
     QString diaryPath() const { return folder.filePath(QStringLiteral("dane.ekd")); }
     QString planPath() const { return folder.filePath(QStringLiteral("plan.ekd")); }
     QString notesPath() const { return folder.filePath(QStringLiteral("Notatki.ekd")); }
+    QString settingsPath() const { return folder.filePath(QStringLiteral("Ustawienia/Ustawienia.ini")); }
     // Lays an empty diary, empty notes and an empty plan, so that the start shows no message; a test
     // then replaces or removes the file it is about.
     void prepareQuietStart();

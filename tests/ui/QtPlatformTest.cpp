@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -43,4 +46,15 @@ TEST(QtPlatform, WithoutTheWindowSystemsMoveTheWindowFollowsTheMouseUntilRelease
     moveMouseTo(QPoint(170, 140), QEvent::MouseButtonRelease);
     moveMouseTo(QPoint(300, 300), QEvent::MouseMove);
     EXPECT_EQ(window.pos(), QPoint(150, 120));
+}
+
+// A negative menu delay from the settings file must not hold the program: the unsigned sleep it would
+// become lasts for weeks.
+TEST(QtPlatform, ANegativePauseIsNoPause) {
+    QtPlatform platform;
+    QElapsedTimer clock;
+    clock.start();
+    platform.pause(-1);
+    platform.pause(std::numeric_limits<int>::min());
+    EXPECT_LT(clock.elapsed(), 1000);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -185,8 +187,70 @@ TEST(SideMenu, TheTitleTypesItsTextsInTurn) {
         captions << form.Napis->text();
         intervals << form.Timer2->interval();
     }
-    EXPECT_EQ(captions,
-              (QStringList{"", "A", "Ab", "", "c", "", "d", "de", "", "f", "", "g", "gh", "", "A", "Ab"}));
+    EXPECT_EQ(captions, QStringLiteral(",A,Ab,,c,,d,de,,f,,g,gh,,A,Ab").split(QLatin1Char(',')));
     EXPECT_EQ(intervals, (QList<int>{100, 100, 2000, 100, 2000, 100, 100, 2000, 100, 2000, 100, 100, 2000,
                                      100, 100, 2000}));
+}
+
+// A command that shows a window or starts another program shuts its sub-menu first; the others leave
+// it open while they run. Each command is watched at the moment it reaches the pupil: its modal
+// window showing, or its box, input box, address or program reaching the desktop.
+TEST(SideMenu, EachCommandShutsItsSubMenuBeforeOrAfterItRuns) {
+    const struct {
+        const char* mainButton;
+        const char* subMenu;
+        const char* item;
+        bool openWhileRunning;
+    } cases[] = {
+        {"FlatButton17", "WpisMenu", "FlatButton18", true},  // nearest test: its report
+        {"FlatButton17", "WpisMenu", "FlatButton21", true},  // entry print preview
+        {"FlatButton5", "KopiaMenu", "FlatButton7", false},  // backup copy: its input box
+        {"FlatButton5", "KopiaMenu", "FlatButton8", false},  // restore program: missing, its message
+        {"FlatButton22", "InneMenu", "FlatButton23", false}, // lesson plan
+        {"FlatButton22", "InneMenu", "FlatButton29", false}, // settings
+        {"FlatButton9", "MenuPomoc", "FlatButton12", true},  // About window
+        {"FlatButton9", "MenuPomoc", "FlatButton11", true},  // the web site
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        MenuHarness h;
+        QList<int> heightsSeen;
+        const auto look = [&] { heightsSeen << h.menu(c.subMenu)->height(); };
+        QTimer::singleShot(0, h.form.get(), [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                look();
+                modal->close();
+            }
+        });
+        h.hover(h.button(c.mainButton));
+        const int fullHeight = h.menu(c.subMenu)->height();
+        h.platform.onDesktopCall = look; // from now on: the sub-menu's opening has paused already
+        QTest::mouseClick(h.button(c.item), Qt::LeftButton);
+        ASSERT_FALSE(heightsSeen.isEmpty()) << "the command reached the pupil";
+        EXPECT_EQ(heightsSeen.front(), c.openWhileRunning ? fullHeight : 0);
+        EXPECT_EQ(h.menu(c.subMenu)->height(), 0);
+    }
+}
+
+TEST(SideMenu, TheClearingCommandsEmptyTheirFieldsAndShutTheSubMenu) {
+    MenuHarness h;
+    h.fillEveryField(QStringLiteral("x"));
+    h.hover(h.button("FlatButton1"));
+    QTest::mouseClick(h.button("FlatButton13"), Qt::LeftButton); // "Tylko oceny"
+    EXPECT_EQ(h.form->MarkEdits[7]->text(), QString());
+    EXPECT_FALSE(h.form->SubjectEdits[0]->text().isEmpty());
+    EXPECT_EQ(h.menu("MenuWyczysc")->height(), 0);
+
+    h.hover(h.button("FlatButton1"));
+    QTest::mouseClick(h.button("FlatButton16"), Qt::LeftButton); // "Wszystko"
+    EXPECT_EQ(h.fieldTexts(), QStringList(20, QString()));
+    EXPECT_EQ(h.menu("MenuWyczysc")->height(), 0);
+}
+
+TEST(SideMenu, ARightClickOnClearFieldsOffersTheClearingCommands) {
+    MenuHarness h;
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10));
+    QApplication::sendEvent(h.button("FlatButton1"), &rightClick);
+    EXPECT_TRUE(h.form->PopupMenu1->isVisible());
+    h.form->PopupMenu1->close();
 }

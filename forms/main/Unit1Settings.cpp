@@ -1,0 +1,58 @@
+// The main window's settings and backup copies.
+
+#include <QFileInfo>
+
+#include "controls/FlatHint.h"
+#include "controls/FlatPanel.h"
+#include "diary/BackupCopy.h"
+#include "forms/main/Unit1.h"
+#include "forms/settings/PlikiINI.h"
+#include "forms/settings/Unit8.h"
+#include "platform/NumberText.h"
+#include "platform/Platform.h"
+
+namespace {
+
+const QString RestoreProgramMissingMessage = QStringLiteral("Nie można znaleźć pliku : Kopia.exe");
+
+} // namespace
+
+// A delay that is not a whole number ends the apply with the standard conversion error: the animation
+// flag is then already set, the delay and the hints stay as they were.
+void TForm1::ApplySettings() {
+    SettingsFileName = m_platform.programFolder() + QStringLiteral("Ustawienia/Ustawienia.ini");
+    const QString menuSection = QStringLiteral("Menu programu Vardel");
+    MenuAnimation =
+        ReadIniString(menuSection, QStringLiteral("Animacja"), SettingsFileName) == QLatin1String("1");
+    MenuDelay = StrToInt(ReadIniString(menuSection, QStringLiteral("Opoznienie"), SettingsFileName));
+    FlatHint1->setHintsShown(ReadIniString(QStringLiteral("Pomoc - Vardel"), QStringLiteral("Dymki"),
+                                           SettingsFileName) == QLatin1String("1"));
+}
+
+void TForm1::FlatButton29Click() {
+    InneMenu->resize(InneMenu->width(), 0);
+    if (Ustawienia != nullptr)
+        Ustawienia->exec();
+}
+
+// A copy that cannot be made is reported, so that the pupil never believes in a copy that is not
+// there; a copy that was made is not announced.
+void TForm1::Utwrzkopi1Click() {
+    const auto name = m_platform.inputBox(QStringLiteral("Vardel"),
+                                          QStringLiteral("Wpisz nazwę pliku kopii zapasowej"), QString());
+    if (!name || name->isEmpty())
+        return;
+    const QString failure = Backup::MakeBackupCopy(m_platform.programFolder(), *name);
+    if (!failure.isEmpty())
+        m_platform.showMessage(QStringLiteral("Kopia zapasowa nie została utworzona.\r\n") + failure);
+}
+
+// The program is started directly by its path, never through a shell.
+void TForm1::Wczytajkopi1Click() {
+    const QString path = m_platform.programFolder() + QStringLiteral("Kopia.exe");
+    if (!QFileInfo(path).isFile()) {
+        m_platform.showMessage(RestoreProgramMissingMessage);
+        return;
+    }
+    m_platform.startProgram(path);
+}

@@ -1,0 +1,212 @@
+#include "forms/settings/Unit8.h"
+
+#include <QLabel>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatCheckBox.h"
+#include "controls/FlatEdit.h"
+#include "controls/FlatMaskEdit.h"
+#include "controls/FlatPanel.h"
+#include "forms/common/FormControls.h"
+#include "forms/main/Unit1.h"
+#include "forms/settings/PlikiINI.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/Platform.h"
+
+namespace {
+
+const QString MenuSection = QStringLiteral("Vardel - Menu");
+const QString HelpSection = QStringLiteral("Pomoc - Vardel");
+const QString ProgramMenuSection = QStringLiteral("Menu programu Vardel");
+const QString SchoolYearSection = QStringLiteral("Rok szkolny");
+const QString OpacitySection = QStringLiteral("Przezroczystosc");
+
+QString flagText(const QCheckBox* box) {
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The text of a number edit as a plain decimal number, or the replacement when it holds none.
+QString numberText(const QString& text, int replacement) {
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    return QString::number(ok ? number : replacement);
+}
+
+// "99/99" with the regional date separator between the digit pairs.
+QString dayAndMonthMask(QChar separator) {
+    static const QString maskCharacters = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\;");
+    const QString literal =
+        maskCharacters.contains(separator) ? QStringLiteral("\\") + separator : QString(separator);
+    return QStringLiteral("00") + literal + QStringLiteral("00;_");
+}
+
+} // namespace
+
+TUstawienia::TUstawienia(Platform& platform, TForm1* mainWindow)
+    : FramedWindow(platform, mainWindow, {366, 279}, FlatStyle::SkyBlue,
+                   {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
+                    QStringLiteral("Panel4")}),
+      m_mainWindow(mainWindow) {
+    setObjectName(QStringLiteral("Ustawienia"));
+    setWindowTitle(QStringLiteral("Ustawienia"));
+    buildControls();
+    buildHiddenControls();
+    buildButtons();
+    FormCreate();
+}
+
+void TUstawienia::FormCreate() {
+    SettingsFileName = m_platform.programFolder() + QStringLiteral("Ustawienia/Ustawienia.ini");
+}
+
+void TUstawienia::showEvent(QShowEvent* event) {
+    FormShow();
+    FramedWindow::showEvent(event);
+}
+
+void TUstawienia::FormShow() {
+    setWindowOpacity(TranslucentOpacity);
+    const auto read = [this](const QString& section, const QString& key) {
+        return ReadIniString(section, key, SettingsFileName);
+    };
+    Autostart->setChecked(read(MenuSection, QStringLiteral("Autostart")) == QLatin1String("1"));
+    Dymki->setChecked(read(HelpSection, QStringLiteral("Dymki")) == QLatin1String("1"));
+    Animacja->setChecked(read(ProgramMenuSection, QStringLiteral("Animacja")) == QLatin1String("1"));
+    Opoznienie->setText(read(ProgramMenuSection, QStringLiteral("Opoznienie")));
+    poczatek_roku->setText(read(SchoolYearSection, QStringLiteral("Poczatek")));
+    koniec_roku->setText(read(SchoolYearSection, QStringLiteral("Koniec")));
+    przezroczystosc->setText(read(OpacitySection, QStringLiteral("Wartosc")));
+    efekt_przezroczystosci->setChecked(read(OpacitySection, QStringLiteral("Wlacz")) == QLatin1String("1"));
+}
+
+// A write that fails ends the store there: the values written before it stay, nothing is applied and
+// the window stays open.
+void TUstawienia::FlatSpeedButton4Click() {
+    runGuarded(m_platform, [this] {
+        const auto write = [this](const QString& section, const QString& key, const QString& value) {
+            WriteIniString(section, key, value, SettingsFileName);
+        };
+        write(MenuSection, QStringLiteral("Autostart"), flagText(Autostart));
+        write(HelpSection, QStringLiteral("Dymki"), flagText(Dymki));
+        write(ProgramMenuSection, QStringLiteral("Animacja"), flagText(Animacja));
+        write(ProgramMenuSection, QStringLiteral("Opoznienie"), numberText(Opoznienie->text(), 10));
+        write(SchoolYearSection, QStringLiteral("Poczatek"), poczatek_roku->maskedText());
+        write(SchoolYearSection, QStringLiteral("Koniec"), koniec_roku->maskedText());
+        write(OpacitySection, QStringLiteral("Wartosc"), numberText(przezroczystosc->text(), 230));
+        write(OpacitySection, QStringLiteral("Wlacz"), flagText(efekt_przezroczystosci));
+        if (m_mainWindow != nullptr)
+            m_mainWindow->ApplySettings();
+        close();
+    });
+}
+
+void TUstawienia::FlatSpeedButton2Click() {
+    Autostart->setChecked(true);
+    Dymki->setChecked(true);
+    Animacja->setChecked(true);
+    Opoznienie->setText(QStringLiteral("5"));
+    poczatek_roku->setText(QStringLiteral("01-09"));
+    koniec_roku->setText(QStringLiteral("01-07"));
+    efekt_przezroczystosci->setChecked(true);
+    przezroczystosc->setText(QStringLiteral("230"));
+}
+
+void TUstawienia::FlatSpeedButton1Click() {
+    close();
+}
+
+void TUstawienia::buildControls() {
+    Image1 = makePicture(QStringLiteral("Image1"), QStringLiteral(":/images/settings_title.png"), this, 8, 8);
+    Image1->setGeometry(8, 8, 345, 48);
+    addDragHandle(Image1);
+
+    const QColor text = FlatStyle::TitleBlue;
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Pomoc programu:"), this, 8, 80, true, text);
+    Dymki = new FlatCheckBox(QStringLiteral("Dymki"), QStringLiteral("Pokazuj dymki z podpowiedziami"), this);
+    Dymki->setGeometry(16, 104, 121, 33);
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Menu programu:"), this, 8, 152, true, text);
+    Animacja = new FlatCheckBox(QStringLiteral("Animacja"), QStringLiteral("Animacja menu"), this);
+    Animacja->setGeometry(16, 176, 121, 17);
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Opóźnienie (w milisekundach)"), this, 16,
+                       200, false, text);
+    Opoznienie = new FlatEdit(QStringLiteral("Opoznienie"), this, text);
+    Opoznienie->setGeometry(16, 216, 121, 19);
+}
+
+void TUstawienia::buildHiddenControls() {
+    const QColor text = FlatStyle::TitleBlue;
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Vardel Menu:"), this, 8, 80, true, text);
+    Autostart =
+        new FlatCheckBox(QStringLiteral("Autostart"), QStringLiteral("Uruchom przy starcie systemu"), this);
+    Autostart->setGeometry(16, 104, 121, 17);
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Rok szkolny:"), this, 200, 80, false, text);
+    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Początek:"), this, 208, 104, false, text);
+    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Koniec:"), this, 208, 152, false, text);
+
+    const QString mask = dayAndMonthMask(m_platform.regionalSettings().dateSeparator);
+    FlatPanel* startFrame =
+        makePanel(QStringLiteral("Panel5"), FlatStyle::TitleBlue, this, {208, 120, 121, 19});
+    poczatek_roku = new FlatMaskEdit(QStringLiteral("poczatek_roku"), mask, startFrame);
+    FlatPanel* endFrame =
+        makePanel(QStringLiteral("Panel6"), FlatStyle::TitleBlue, this, {208, 168, 121, 19});
+    koniec_roku = new FlatMaskEdit(QStringLiteral("koniec_roku"), mask, endFrame);
+    for (FlatMaskEdit* edit : {poczatek_roku, koniec_roku}) {
+        edit->setGeometry(0, 0, 121, 19);
+        edit->setMaxLength(5);
+    }
+
+    Label8 =
+        makeLabel(QStringLiteral("Label8"), QStringLiteral("Okna programu:"), this, 192, 208, true, text);
+    efekt_przezroczystosci = new FlatCheckBox(QStringLiteral("efekt_przezroczystosci"),
+                                              QStringLiteral("Efekt przezroczystości"), this);
+    efekt_przezroczystosci->setGeometry(208, 232, 145, 17);
+    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Przeźroczystość (1-255)"), this, 208, 256,
+                       false, text);
+    przezroczystosc = new FlatEdit(QStringLiteral("przezroczystosc"), this, text);
+    przezroczystosc->setGeometry(208, 272, 121, 19);
+
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Label1, Autostart, Label4, Label6, Label7, startFrame, endFrame,
+                                         Label8, efekt_przezroczystosci, Label9, przezroczystosc})
+        hidden->hide();
+}
+
+// The window shows no hints for its own controls; the buttons keep their hint texts as status tips.
+void TUstawienia::buildButtons() {
+    const FlatButtonColors colors{FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue,
+                                  FlatStyle::TitleBlue};
+    const struct {
+        FlatButton** button;
+        const char* name;
+        QString caption;
+        QString hint;
+        QRect place;
+        void (TUstawienia::*click)();
+    } buttons[] = {
+        {&FlatSpeedButton4,
+         "FlatSpeedButton4",
+         QStringLiteral("Zapisz ustawienia"),
+         QStringLiteral("Kliknij tu, aby zapisac ustawienia"),
+         {32, 248, 97, 25},
+         &TUstawienia::FlatSpeedButton4Click},
+        {&FlatSpeedButton2,
+         "FlatSpeedButton2",
+         QStringLiteral("Ustawienia standardowe"),
+         QStringLiteral("Przywraca ustawienia początkowe"),
+         {136, 248, 145, 25},
+         &TUstawienia::FlatSpeedButton2Click},
+        {&FlatSpeedButton1,
+         "FlatSpeedButton1",
+         QStringLiteral("Zamknij"),
+         QStringLiteral("Zamyka te okno..."),
+         {288, 248, 65, 25},
+         &TUstawienia::FlatSpeedButton1Click},
+    };
+    for (const auto& spec : buttons) {
+        auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, this, colors);
+        button->setGeometry(spec.place);
+        button->setStatusTip(spec.hint);
+        connect(button, &QPushButton::clicked, this, spec.click);
+        *spec.button = button;
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The settings window. It shows the eight values of Ustawienia/Ustawienia.ini beside the program,
+// reloading them from the file at every showing, puts the standard values into its controls on
+// request, and stores them with "Zapisz ustawienia", after which the main window applies them at
+// once (TForm1::ApplySettings). Five of the values are kept for the file's sake only: their controls
+// are hidden and nothing else reads them.
+
+#include "forms/common/FramedWindow.h"
+
+class FlatButton;
+class FlatCheckBox;
+class FlatEdit;
+class FlatMaskEdit;
+class QLabel;
+class TForm1;
+
+class TUstawienia : public FramedWindow {
+public:
+    TUstawienia(Platform& platform, TForm1* mainWindow);
+
+    QString SettingsFileName;
+
+    void FormCreate();
+    void FormShow();              // the opacity, then the eight values from the file
+    void FlatSpeedButton4Click(); // "Zapisz ustawienia"
+    void FlatSpeedButton2Click(); // "Ustawienia standardowe"
+    void FlatSpeedButton1Click(); // "Zamknij"
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    FlatCheckBox* Autostart = nullptr;
+    FlatCheckBox* Dymki = nullptr;
+    FlatCheckBox* Animacja = nullptr;
+    FlatCheckBox* efekt_przezroczystosci = nullptr;
+    FlatEdit* Opoznienie = nullptr;
+    FlatEdit* przezroczystosc = nullptr;
+    FlatMaskEdit* poczatek_roku = nullptr;
+    FlatMaskEdit* koniec_roku = nullptr;
+    FlatButton* FlatSpeedButton4 = nullptr;
+    FlatButton* FlatSpeedButton2 = nullptr;
+    FlatButton* FlatSpeedButton1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void buildHiddenControls();
+    void buildButtons();
+
+    TForm1* m_mainWindow;
+};

@@ -1,0 +1,28 @@
+// Kopia.exe: the restore program that Vardel starts from "Wczytaj kopię".
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include "controls/FlatStyle.h"
+#include "platform/QtPlatform.h"
+#include "restore/RestoreWindow.h"
+
+static void initResources() {
+    Q_INIT_RESOURCE(vardel);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    initResources();
+    QApplication::setApplicationName(QStringLiteral("Kopia"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(FlatStyle::programFont());
+
+    QtPlatform platform;
+    RestoreWindow window(platform);
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                           QGuiApplication::primaryScreen()->availableGeometry()));
+    window.show();
+    return QApplication::exec();
+}

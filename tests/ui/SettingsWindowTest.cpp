@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatCheckBox.h"
+#include "controls/FlatEdit.h"
+#include "controls/FlatHint.h"
+#include "controls/FlatMaskEdit.h"
+#include "forms/settings/PlikiINI.h"
+#include "support/TestFiles.h"
+#include "ui/MainWindowHarness.h"
+
+namespace {
+
+const QByteArray StandardSettings = "[Vardel - Menu]\r\nAutostart=1\r\n[Pomoc - Vardel]\r\nDymki=1\r\n"
+                                    "[Menu programu Vardel]\r\nAnimacja=1\r\nOpoznienie=5\r\n"
+                                    "[Rok szkolny]\r\nPoczatek=01-09\r\nKoniec=01-07\r\n"
+                                    "[Przezroczystosc]\r\nWartosc=230\r\nWlacz=1\r\n";
+
+// A main window started on a folder with the given settings file (none: no file).
+struct SettingsHarness : MainWindowHarness {
+    explicit SettingsHarness(const QByteArray* settings, bool withFolder = true) {
+        QFile::remove(settingsPath());
+        if (!withFolder)
+            QDir(folder.path()).rmdir(QStringLiteral("Ustawienia"));
+        if (settings != nullptr)
+            writeFileBytes(settingsPath(), *settings);
+        prepareQuietStart();
+        start();
+    }
+    TUstawienia& open() {
+        settingsWindow->show();
+        return *settingsWindow;
+    }
+    QString read(const char* section, const char* key) const {
+        return ReadIniString(QLatin1String(section), QLatin1String(key), settingsPath());
+    }
+};
+
+} // namespace
+
+TEST(SettingsWindow, ControlsAtTheirPlacesWithTheHiddenOnesHidden) {
+    SettingsHarness h(&StandardSettings);
+    TUstawienia& w = h.open();
+    EXPECT_EQ(w.size(), QSize(366, 279));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Ustawienia"));
+    EXPECT_DOUBLE_EQ(w.windowOpacity(), 230.0 / 255.0);
+    const struct {
+        QWidget* control;
+        QRect place;
+        bool visible;
+    } controls[] = {
+        {w.Image1, {8, 8, 345, 48}, true},
+        {w.Dymki, {16, 104, 121, 33}, true},
+        {w.Animacja, {16, 176, 121, 17}, true},
+        {w.Opoznienie, {16, 216, 121, 19}, true},
+        {w.FlatSpeedButton4, {32, 248, 97, 25}, true},
+        {w.FlatSpeedButton2, {136, 248, 145, 25}, true},
+        {w.FlatSpeedButton1, {288, 248, 65, 25}, true},
+        {w.Autostart, {16, 104, 121, 17}, false},
+        {w.efekt_przezroczystosci, {208, 232, 145, 17}, false},
+        {w.przezroczystosc, {208, 272, 121, 19}, false},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(c.control->geometry(), c.place);
+        EXPECT_EQ(c.control->isVisible(), c.visible);
+    }
+    EXPECT_EQ(w.poczatek_roku->mapTo(&w, QPoint()), QPoint(208, 120));
+    EXPECT_EQ(w.koniec_roku->mapTo(&w, QPoint()), QPoint(208, 168));
+    EXPECT_FALSE(w.poczatek_roku->isVisible());
+    EXPECT_EQ(w.FlatSpeedButton4->text(), QStringLiteral("Zapisz ustawienia"));
+    EXPECT_EQ(w.FlatSpeedButton2->text(), QStringLiteral("Ustawienia standardowe"));
+    EXPECT_EQ(w.Label5->text(), QStringLiteral("Opóźnienie (w milisekundach)"));
+}
+
+TEST(SettingsWindow, StandardValuesStoredOnAFreshFileInTheStoreOrder) {
+    SettingsHarness h(nullptr);
+    ASSERT_EQ(h.platform.errors, QStringList{QStringLiteral("'' is not a valid integer value")});
+    TUstawienia& w = h.open();
+    for (QCheckBox* box :
+         {static_cast<QCheckBox*>(w.Autostart), static_cast<QCheckBox*>(w.Dymki),
+          static_cast<QCheckBox*>(w.Animacja), static_cast<QCheckBox*>(w.efekt_przezroczystosci)})
+        EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(w.Opoznienie->text(), QString());
+    EXPECT_EQ(w.przezroczystosc->text(), QString());
+
+    QTest::mouseClick(w.FlatSpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(w.FlatSpeedButton4, Qt::LeftButton);
+    EXPECT_EQ(readFileBytes(h.settingsPath()), StandardSettings);
+    // The file the build lays beside the program is the same.
+    EXPECT_EQ(readFileBytes(QStringLiteral(VARDEL_DEFAULT_SETTINGS)), StandardSettings);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(h.platform.errors.size(), 1); // the start-up's only
+    EXPECT_TRUE(h.form->MenuAnimation);
+    EXPECT_EQ(h.form->MenuDelay, 5);
+}
+
+TEST(SettingsWindow, ValuesAreReadAsStoredAndNumbersStoredAsNumbers) {
+    const QByteArray odd =
+        "; ustawienia ucznia\r\n[Pomoc - Vardel]\r\nDymki=true\r\n[Vardel - Menu]\r\nAutostart=01\r\n"
+        "[Inne]\r\nklucz=zostaje\r\n[Menu programu Vardel]\r\nAnimacja=1\r\nOpoznienie=7\r\n"
+        "[Przezroczystosc]\r\nWlacz=1\r\nWartosc=abc\r\n";
+    SettingsHarness h(&odd);
+    TUstawienia& w = h.open();
+    EXPECT_FALSE(w.Dymki->isChecked());
+    EXPECT_FALSE(w.Autostart->isChecked());
+    EXPECT_TRUE(w.Animacja->isChecked());
+    EXPECT_TRUE(w.efekt_przezroczystosci->isChecked());
+    EXPECT_EQ(w.Opoznienie->text(), QStringLiteral("7"));
+    EXPECT_EQ(w.przezroczystosc->text(), QStringLiteral("abc"));
+
+    const struct {
+        const char* typed;
+        const char* stored;
+    } delays[] = {{"", "10"},     {"pięć", "10"},       {"007", "7"},
+                  {"-20", "-20"}, {"2147483648", "10"}, {"-2147483648", "-2147483648"},
+                  {" 12 ", "12"}};
+    for (const auto& d : delays) {
+        SCOPED_TRACE(d.typed);
+        h.open();
+        w.Opoznienie->setText(QString::fromUtf8(d.typed));
+        w.FlatSpeedButton4Click();
+        EXPECT_EQ(h.read("Menu programu Vardel", "Opoznienie"), QLatin1String(d.stored));
+        EXPECT_EQ(h.form->MenuDelay, QByteArray(d.stored).toInt());
+    }
+    EXPECT_EQ(h.read("Przezroczystosc", "Wartosc"), QStringLiteral("230"));
+    const QByteArray file = readFileBytes(h.settingsPath());
+    EXPECT_TRUE(file.startsWith(
+        "; ustawienia ucznia\r\n[Pomoc - Vardel]\r\nDymki=0\r\n[Vardel - Menu]\r\nAutostart=0\r\n"
+        "[Inne]\r\nklucz=zostaje\r\n"))
+        << file.toStdString();
+    EXPECT_TRUE(
+        file.contains("[Rok szkolny]\r\nPoczatek=  -  \r\nKoniec=  -  \r\n")); // empty day-and-month fields
+    EXPECT_TRUE(h.platform.errors.isEmpty());
+}
+
+TEST(SettingsWindow, StandardValuesThenCloseLeaveTheFileAsItWas) {
+    const QByteArray stored = "[Pomoc - Vardel]\r\nDymki=0\r\n[Menu programu Vardel]\r\nOpoznienie=40\r\n";
+    SettingsHarness h(&stored);
+    TUstawienia& w = h.open();
+    w.FlatSpeedButton2Click();
+    EXPECT_TRUE(w.Dymki->isChecked());
+    QTest::mouseClick(w.FlatSpeedButton1, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(readFileBytes(h.settingsPath()), stored);
+    h.open();
+    EXPECT_FALSE(w.Dymki->isChecked());
+    EXPECT_EQ(w.Opoznienie->text(), QStringLiteral("40"));
+}
+
+TEST(SettingsWindow, AFailedStoreKeepsTheWindowOpenAndAppliesNothing) {
+    SettingsHarness missingFolder(nullptr, false);
+    missingFolder.platform.errors.clear();
+    TUstawienia& w = missingFolder.open();
+    w.FlatSpeedButton2Click();
+    w.FlatSpeedButton4Click();
+    EXPECT_EQ(missingFolder.platform.errors,
+              QStringList{QStringLiteral("Unable to write to ") + missingFolder.settingsPath()});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(missingFolder.form->MenuDelay, 0);
+    EXPECT_FALSE(QDir(missingFolder.folder.filePath(QStringLiteral("Ustawienia"))).exists());
+
+    // A write that fails half-way through the store: the values written before it stay.
+    SettingsHarness halfWay(nullptr);
+    halfWay.platform.errors.clear();
+    TUstawienia& u = halfWay.open();
+    u.FlatSpeedButton2Click();
+    {
+        FileSizeLimit limit(60); // room for the first two sections only
+        u.FlatSpeedButton4Click();
+    }
+    EXPECT_EQ(halfWay.platform.errors,
+              QStringList{QStringLiteral("Unable to write to ") + halfWay.settingsPath()});
+    EXPECT_EQ(readFileBytes(halfWay.settingsPath()),
+              QByteArray("[Vardel - Menu]\r\nAutostart=1\r\n[Pomoc - Vardel]\r\nDymki=1\r\n"));
+    EXPECT_TRUE(u.isVisible());
+    EXPECT_FALSE(halfWay.form->MenuAnimation);
+
+    SettingsHarness readOnly(&StandardSettings);
+    TUstawienia& v = readOnly.open();
+    v.Opoznienie->setText(QStringLiteral("99"));
+    {
+        WriteProtection protection(readOnly.settingsPath());
+        v.FlatSpeedButton4Click();
+    }
+    EXPECT_EQ(readOnly.platform.errors.size(), 1);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(readFileBytes(readOnly.settingsPath()), StandardSettings);
+    EXPECT_EQ(readOnly.form->MenuDelay, 5);
+}
+
+TEST(SettingsWindow, DayAndMonthFieldsTakeTheRegionalDateSeparator) {
+    SettingsHarness dashes(nullptr);
+    dashes.open().FlatSpeedButton2Click();
+    EXPECT_EQ(dashes.settingsWindow->poczatek_roku->text(), QStringLiteral("01-09"));
+
+    MainWindowHarness dots;
+    dots.platform.regional.dateSeparator = QLatin1Char('.');
+    dots.start();
+    TUstawienia& w = *dots.settingsWindow;
+    w.show();
+    w.FlatSpeedButton2Click();
+    w.FlatSpeedButton4Click();
+    EXPECT_EQ(ReadIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Poczatek"), dots.settingsPath()),
+              QStringLiteral("01.09"));
+    EXPECT_EQ(ReadIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), dots.settingsPath()),
+              QStringLiteral("01.07"));
+}
+
+TEST(SettingsWindow, StoringWithoutHintsStopsTheMainWindowsHintsAtOnce) {
+    SettingsHarness h(&StandardSettings);
+    const auto askForHint = [&h] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), h.form->Combobox1->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(h.form->Combobox1, &help);
+        return h.form->FlatHint1->visibleHint() != nullptr;
+    };
+    EXPECT_TRUE(askForHint());
+    QTest::mouseClick(h.form->Combobox1, Qt::LeftButton); // the click takes the hint away
+    TUstawienia& w = h.open();
+    w.Dymki->setChecked(false);
+    w.FlatSpeedButton4Click();
+    EXPECT_FALSE(askForHint());
+}
+
+TEST(SettingsWindow, StartUpWithoutADelayReportsOnceAndKeepsHints) {
+    const QByteArray noDelay = "[Pomoc - Vardel]\r\nDymki=0\r\n[Menu programu Vardel]\r\nAnimacja=1\r\n";
+    SettingsHarness h(&noDelay);
+    EXPECT_EQ(h.platform.errors, QStringList{QStringLiteral("'' is not a valid integer value")});
+    EXPECT_TRUE(h.form->MenuAnimation);
+    EXPECT_EQ(h.form->MenuDelay, 0);
+    EXPECT_TRUE(h.form->FlatHint1->hintsShown());
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+
+    const QByteArray letters = "[Menu programu Vardel]\r\nOpoznienie=szybko\r\n";
+    SettingsHarness l(&letters);
+    EXPECT_EQ(l.platform.errors, QStringList{QStringLiteral("'szybko' is not a valid integer value")});
+}
+
+TEST(SettingsWindow, TheSettingsButtonShowsTheWindowModally) {
+    SettingsHarness h(&StandardSettings);
+    bool wasModal = false;
+    QTimer::singleShot(0, h.settingsWindow.get(), [&] {
+        wasModal = h.settingsWindow->isModal() && h.settingsWindow->isVisible();
+        h.settingsWindow->FlatSpeedButton1Click();
+    });
+    h.form->FlatButton29Click();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(h.settingsWindow->isVisible());
+}

@@ -1,0 +1,31 @@
+// Shows the main window with the settings window open over it, on the folder of this program, for
+// scripts/screenshot: the program itself opens the settings window only from its side menu.
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include "controls/FlatStyle.h"
+#include "forms/main/Unit1.h"
+#include "forms/plan/Unit2.h"
+#include "forms/settings/Unit8.h"
+#include "platform/QtPlatform.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vardel"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(FlatStyle::programFont());
+
+    QtPlatform platform;
+    TForm1 Form1(platform);
+    TUstawPlanLekcji UstawPlanLekcji(platform, &Form1);
+    Form1.UstawPlanLekcji = &UstawPlanLekcji;
+    TUstawienia Ustawienia(platform, &Form1);
+    Form1.Ustawienia = &Ustawienia;
+    Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
+                                          QGuiApplication::primaryScreen()->availableGeometry()));
+    Form1.show();
+    Ustawienia.show();
+    return QApplication::exec();
+}
