@@ -8,6 +8,7 @@
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
 #include "forms/settings/Unit8.h"
+#include "platform/DesktopSetup.h"
 #include "platform/ProgramLock.h"
 #include "platform/QtPlatform.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vardel"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(FlatStyle::programFont());
+    setUpDesktop(app, QStringLiteral("vardel"));
 
     QtPlatform platform;
     // One Vardel per folder: a second one would overwrite the first one's days with its own.

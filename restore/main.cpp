@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "controls/FlatStyle.h"
+#include "platform/DesktopSetup.h"
 #include "platform/QtPlatform.h"
 #include "restore/RestoreWindow.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kopia"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(FlatStyle::programFont());
+    setUpDesktop(app, QStringLiteral("vardel-kopia"));
 
     QtPlatform platform;
     RestoreWindow window(platform);

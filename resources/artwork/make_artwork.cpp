@@ -1,7 +1,8 @@
-// Draws the main window's pictures into resources/images. Run by scripts/make-artwork; the PNGs it
-// writes are kept in the repository and compiled into the program.
+// Draws the windows' pictures into resources/images and the program icon into resources/icons. Run by
+// scripts/make-artwork; the PNGs it writes are kept in the repository and compiled into the program.
 
 #include <algorithm>
+#include <functional>
 
 #include <QDir>
 #include <QFont>
@@ -19,8 +20,11 @@ const QColor TextBlue(0x00, 0x78, 0xE6);
 const QColor SkyBlue(0xA6, 0xCA, 0xF0);
 const QColor PaleBlue(0xD6, 0xE6, 0xF8);
 
-QImage blank(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
+// A transparent picture of the given size at the given scale: painters on it draw in the picture's own
+// coordinates, so every picture is drawn by one function at any scale.
+QImage blank(int width, int height, qreal scale) {
+    QImage image(qRound(width * scale), qRound(height * scale), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -34,8 +38,8 @@ QFont font(int pixelSize, bool bold) {
 
 // Title bar, 690 x 25: the name and major version on a blue gradient at the left that fades to the
 // pale blue behind the typed title, and the minimise and close symbols at the right end.
-QImage titleBar() {
-    QImage image(690, 25, QImage::Format_ARGB32);
+QImage titleBar(qreal scale) {
+    QImage image = blank(690, 25, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 690, 0);
@@ -43,11 +47,11 @@ QImage titleBar() {
     fill.setColorAt(0.25, TitleBlue);
     fill.setColorAt(0.45, SkyBlue);
     fill.setColorAt(1.0, PaleBlue);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), fill);
     QLinearGradient shine(0, 0, 0, 25);
     shine.setColorAt(0.0, QColor(255, 255, 255, 90));
     shine.setColorAt(0.5, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), shine);
+    p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), shine);
 
     p.setPen(Qt::white);
     p.setFont(font(15, true));
@@ -71,14 +75,14 @@ QImage titleBar() {
 }
 
 // Strip between the calendar panel and the entry, 15 x 395.
-QImage sideStrip() {
-    QImage image(15, 395, QImage::Format_ARGB32);
+QImage sideStrip(qreal scale) {
+    QImage image = blank(15, 395, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient fill(0, 0, 15, 0);
     fill.setColorAt(0.0, SkyBlue);
     fill.setColorAt(1.0, Qt::white);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), fill);
     p.setPen(Qt::NoPen);
     p.setBrush(TitleBlue);
     for (int y = 12; y < 395; y += 24)
@@ -87,8 +91,8 @@ QImage sideStrip() {
 }
 
 // A calendar page, 28 x 28, at the right of the date captions.
-QImage calendarPage() {
-    QImage image = blank(28, 28);
+QImage calendarPage(qreal scale) {
+    QImage image = blank(28, 28, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(TitleBlue, 1));
@@ -108,8 +112,8 @@ QImage calendarPage() {
 }
 
 // A pencil standing beside the lesson rows, 44 x 196.
-QImage pencil() {
-    QImage image = blank(44, 196);
+QImage pencil(qreal scale) {
+    QImage image = blank(44, 196, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(22, 0);
@@ -143,8 +147,8 @@ QImage pencil() {
 }
 
 // A small star over the marks column, 16 x 16.
-QImage markStar() {
-    QImage image = blank(16, 16);
+QImage markStar(qreal scale) {
+    QImage image = blank(16, 16, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath star;
@@ -165,8 +169,8 @@ QImage markStar() {
 }
 
 // The calendar's month arrows, 12 x 12, sky blue on its dark title.
-QImage monthArrow(bool next) {
-    QImage image = blank(12, 12);
+QImage monthArrow(bool next, qreal scale) {
+    QImage image = blank(12, 12, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath arrow;
@@ -182,8 +186,8 @@ QImage monthArrow(bool next) {
 
 // The lesson-plan window's title, 366 x 69: the words Plan lekcji in blue lettering with a soft
 // shadow, on a transparent ground.
-QImage planTitle() {
-    QImage image = blank(366, 69);
+QImage planTitle(qreal scale) {
+    QImage image = blank(366, 69, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -205,10 +209,15 @@ QImage planTitle() {
     p.drawPath(text);
     p.setPen(QPen(SkyBlue, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(30, 64), QPointF(336, 64));
+    return image;
+}
+
 // The face of a scroll button beside a multi-line field, the whole button's size: a rounded sky-blue
 // frame with a blue arrow pointing up or down.
-QImage scrollButton(int width, int height, bool up) {
-    QImage image = blank(width, height);
+QImage scrollButton(int width, int height, bool up, qreal scale) {
+    QImage image = blank(width, height, scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient face(0, 0, 0, height);
     face.setColorAt(0.0, Qt::white);
     face.setColorAt(1.0, PaleBlue);
@@ -223,6 +232,7 @@ QImage scrollButton(int width, int height, bool up) {
     arrow.lineTo(cx + half, up ? cy + 2.5 : cy - 2.5);
     arrow.lineTo(cx, up ? cy - 3 : cy + 3);
     arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
     p.setBrush(TitleBlue);
     p.drawPath(arrow);
     return image;
@@ -230,8 +240,8 @@ QImage scrollButton(int width, int height, bool up) {
 
 // The banner of the About window and the print preview, 399 x 114: the program's name over a
 // diary page with its ruled lines and a pencil, on a sky-blue band that fades to white.
-QImage banner() {
-    QImage image(399, 114, QImage::Format_ARGB32);
+QImage banner(qreal scale) {
+    QImage image = blank(399, 114, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -239,7 +249,7 @@ QImage banner() {
     ground.setColorAt(0.0, SkyBlue);
     ground.setColorAt(0.7, PaleBlue);
     ground.setColorAt(1.0, Qt::white);
-    p.fillRect(image.rect(), ground);
+    p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), ground);
     p.fillRect(QRect(0, 0, 399, 4), FrameBlue);
 
     // A diary page, slightly turned, at the left.
@@ -305,14 +315,14 @@ QImage banner() {
 
 // The settings window's banner, 345 x 48: the word Ustawienia in blue lettering beside a gear, on a
 // band that fades from white into the window's sky blue.
-QImage settingsTitle() {
-    QImage image(345, 48, QImage::Format_ARGB32);
+QImage settingsTitle(qreal scale) {
+    QImage image = blank(345, 48, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient band(0, 0, 345, 0);
     band.setColorAt(0.0, Qt::white);
     band.setColorAt(1.0, SkyBlue);
-    p.fillRect(image.rect(), band);
+    p.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), band);
     p.setPen(QPen(TitleBlue, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 344, 47));
@@ -351,30 +361,82 @@ QImage settingsTitle() {
     return image;
 }
 
+// The program's icon, drawn on a 48 x 48 grid at any size: a blue diary with a ringed spine, a white
+// label with ruled lines and a star on its cover, and the white page edges showing at the right.
+QImage programIcon(int size) {
+    QImage image = blank(48, 48, size / 48.0);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(SkyBlue, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(10.5, 5.5, 33, 39), 3, 3); // the pages
+    QLinearGradient cover(0, 3, 0, 45);
+    cover.setColorAt(0.0, TextBlue);
+    cover.setColorAt(1.0, FrameBlue);
+    p.setPen(QPen(FrameBlue, 1));
+    p.setBrush(cover);
+    p.drawRoundedRect(QRectF(6.5, 3.5, 34, 39), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(FrameBlue);
+    p.drawRect(QRectF(7, 4, 6, 38)); // the spine
+    p.setPen(QPen(PaleBlue, 2, Qt::SolidLine, Qt::RoundCap));
+    for (int y = 9; y <= 37; y += 7)
+        p.drawLine(QPointF(4, y), QPointF(11, y)); // the rings
+    p.setPen(QPen(SkyBlue, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(17.5, 10.5, 18, 12), 2, 2); // the label
+    p.setPen(QPen(TitleBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(21, 15), QPointF(32, 15));
+    p.drawLine(QPointF(21, 18.5), QPointF(29, 18.5));
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 == 0 ? 6.5 : 2.8;
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(26.5 + radius * std::cos(angle), 32.5 + radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(SkyBlue);
+    p.drawPath(star);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const std::pair<const char*, QImage> pictures[] = {
-        {"belka.png", titleBar()},
-        {"image1.png", sideStrip()},
-        {"image2.png", calendarPage()},
-        {"image3.png", pencil()},
-        {"image4.png", markStar()},
-        {"month_previous.png", monthArrow(false)},
-        {"month_next.png", monthArrow(true)},
-        {"plan_title.png", planTitle()},
-        {"scroll_up_narrow.png", scrollButton(15, 22, true)},
-        {"scroll_down_narrow.png", scrollButton(15, 22, false)},
-        {"scroll_up.png", scrollButton(23, 22, true)},
-        {"scroll_down.png", scrollButton(23, 22, false)},
-        {"banner.png", banner()},
-        {"settings_title.png", settingsTitle()},
+    const QDir icons(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("."));
+    using Draw = std::function<QImage(qreal scale)>;
+    // Every picture at its own size (name.png) and at twice its size for sharp high-resolution
+    // screens (name@2x.png).
+    const std::pair<const char*, Draw> pictures[] = {
+        {"belka", titleBar},
+        {"image1", sideStrip},
+        {"image2", calendarPage},
+        {"image3", pencil},
+        {"image4", markStar},
+        {"month_previous", [](qreal scale) { return monthArrow(false, scale); }},
+        {"month_next", [](qreal scale) { return monthArrow(true, scale); }},
+        {"plan_title", planTitle},
+        {"scroll_up_narrow", [](qreal scale) { return scrollButton(15, 22, true, scale); }},
+        {"scroll_down_narrow", [](qreal scale) { return scrollButton(15, 22, false, scale); }},
+        {"scroll_up", [](qreal scale) { return scrollButton(23, 22, true, scale); }},
+        {"scroll_down", [](qreal scale) { return scrollButton(23, 22, false, scale); }},
+        {"banner", banner},
+        {"settings_title", settingsTitle},
     };
     bool ok = true;
-    for (const auto& [name, picture] : pictures)
-        ok = picture.save(out.filePath(QLatin1String(name))) && ok;
+    for (const auto& [name, draw] : pictures) {
+        ok = draw(1).save(out.filePath(QLatin1String(name) + QLatin1String(".png"))) && ok;
+        ok = draw(2).save(out.filePath(QLatin1String(name) + QLatin1String("@2x.png"))) && ok;
+    }
+    for (int size : {16, 32, 48, 64, 128, 256})
+        ok = programIcon(size).save(icons.filePath(QStringLiteral("vardel-%1.png").arg(size))) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,30 @@
+#include "platform/DesktopSetup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/vardel-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+bool loadQtPolishTranslations(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void setUpDesktop(QApplication& app, const QString& desktopFileName) {
+    QGuiApplication::setDesktopFileName(desktopFileName);
+    QApplication::setWindowIcon(programIcon());
+    loadQtPolishTranslations(app);
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QInputDialog>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+
+#include "forms/common/FormControls.h"
+#include "platform/DesktopSetup.h"
+#include "platform/QtPlatform.h"
+
+TEST(DesktopSetup, EveryPictureIsAlsoDrawnAtTwiceItsSize) {
+    const QDir images(QStringLiteral(":/images"));
+    const QStringList names = images.entryList({QStringLiteral("*.png")});
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1String("@2x.png")))
+            continue;
+        QString sharpName = name;
+        sharpName.insert(sharpName.size() - 4, QLatin1String("@2x"));
+        const QImage plain(images.filePath(name));
+        const QImage sharp(images.filePath(sharpName));
+        ASSERT_FALSE(sharp.isNull()) << sharpName.toStdString();
+        EXPECT_EQ(sharp.size(), plain.size() * 2) << sharpName.toStdString();
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << sharpName.toStdString();
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("belka.png")));
+}
+
+TEST(DesktopSetup, PicturesKeepTheirSizeOnScreenAtEveryPixelRatio) {
+    const QString resource = QStringLiteral(":/images/belka.png");
+    const QPixmap plain = loadPicture(resource, 1.0);
+    EXPECT_EQ(plain.size(), QSize(690, 25));
+    EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+
+    const QPixmap sharp = loadPicture(resource, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(1380, 50));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(690, 25));
+}
+
+TEST(DesktopSetup, ProgramIconIsDrawnAtEveryLauncherSize) {
+    const QIcon icon = programIcon();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QPixmap pixmap = icon.pixmap(QSize(size, size), 1.0);
+        EXPECT_EQ(pixmap.size(), QSize(size, size)) << size;
+        // drawn at that size, not scaled down from a larger one
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    }
+}
+
+// The input box of the program (here the backup name's) is Qt's own dialog: under Qt's Polish
+// translations its buttons speak Polish.
+TEST(DesktopSetup, InputBoxButtonsArePolishUnderQtsTranslations) {
+    ASSERT_TRUE(loadQtPolishTranslations(*QCoreApplication::instance()))
+        << "Qt's Polish translations (qt6-translations-l10n) are missing";
+    QStringList buttonTexts;
+    QTimer::singleShot(0, [&buttonTexts] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            buttonTexts << button->text().remove(QLatin1Char('&'));
+        dialog->reject();
+    });
+    QtPlatform platform;
+    const auto answer =
+        platform.inputBox(QStringLiteral("Kopia"), QStringLiteral("Nazwa kopii:"), QStringLiteral("kopia"));
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_TRUE(buttonTexts.contains(QStringLiteral("Anuluj"))) << buttonTexts.join(u',').toStdString();
+    EXPECT_FALSE(buttonTexts.contains(QStringLiteral("Cancel")));
+}
