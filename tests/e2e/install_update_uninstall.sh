@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# scripts/install for a new user (a temporary HOME): the program folder, the launchers (valid desktop
+# entries), the icon and the vardel command, which starts the installed Vardel on its own folder.
+# Installing again over a diary with its settings leaves them byte for byte; uninstalling removes the
+# programs and launchers and keeps the data. Argument: the folder of the built Vardel and Kopia.exe.
+set -euo pipefail
+built=$1
+here=$(cd "$(dirname "$0")" && pwd)
+root="$here/../.."
+source "$root/scripts/lib/xvfb.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${vardel:-}" ] && kill -9 "$vardel" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "$*"; exit 1; }
+
+export HOME="$work/home dir" # a blank in the path, as a pupil's name may bring
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
+folder="$HOME/.local/share/vardel"
+apps="$HOME/.local/share/applications"
+icons="$HOME/.local/share/icons/hicolor"
+
+"$root/scripts/install" --from "$built" >"$work/install.log" || fail "the install failed: $(cat "$work/install.log")"
+for f in Vardel Kopia.exe Ustawienia/Ustawienia.ini; do
+    [ -f "$folder/$f" ] || fail "no $f in the program folder"
+done
+[ -d "$folder/kopie" ] || fail "no kopie/ in the program folder"
+[ -x "$folder/Vardel" ] && [ -x "$folder/Kopia.exe" ] || fail "the programs are not executable"
+cmp -s "$folder/Vardel" "$built/Vardel" || fail "the installed Vardel is not the built one"
+cmp -s "$folder/Ustawienia/Ustawienia.ini" "$root/resources/Ustawienia.ini" || fail "not the standard settings"
+for entry in vardel vardel-kopia; do
+    [ -f "$apps/$entry.desktop" ] || fail "no $entry.desktop"
+    desktop-file-validate "$apps/$entry.desktop" || fail "$entry.desktop is not valid"
+done
+grep -qx "Exec=\"$folder/Vardel\"" "$apps/vardel.desktop" || fail "Exec is not the installed Vardel"
+grep -qx 'Icon=vardel' "$apps/vardel.desktop" || fail "no Icon=vardel"
+grep -qx 'Categories=Education;Office;' "$apps/vardel.desktop" || fail "not in Education and Office"
+for size in 16 32 48 64 128 256; do
+    [ "$(identify -format '%wx%h' "$icons/${size}x${size}/apps/vardel.png")" = "${size}x${size}" ] ||
+        fail "no ${size}x${size} icon"
+done
+[ -L "$HOME/.local/bin/vardel" ] || fail "no vardel command"
+
+# The command starts the installed program on its own folder: the one-Vardel lock appears there.
+start_xvfb
+(cd "$work" && exec "$HOME/.local/bin/vardel") &
+vardel=$!
+dismiss_startup_boxes || fail "the main window did not show"
+window=$(wait_for_window 'Vardel - Wersja 3\.0') || fail "no main window"
+[ -e "$folder/vardel.lock" ] || fail "Vardel did not run on the installed folder"
+wm_class=$(xprop -id "$window" WM_CLASS)
+case "$wm_class" in
+    *'"Vardel"') ;;
+    *) fail "the window's class ($wm_class) is not the launcher's StartupWMClass=Vardel" ;;
+esac
+kill "$vardel"
+wait "$vardel" || true
+vardel=
+[ ! -e "$work/dane.ekd" ] || fail "Vardel wrote into the working directory"
+
+# A pupil's diary, notes, plan, a backup copy and changed settings; then an update.
+head -c 1332 /dev/urandom >"$folder/dane.ekd"
+printf 'Zeszyt do polskiego\r\n' >"$folder/Notatki.ekd"
+head -c 840 /dev/urandom >"$folder/plan.ekd"
+head -c 666 /dev/urandom >"$folder/kopie/wrzesień.ekd"
+printf '[Ustawienia]\r\nx=1\r\n' >"$folder/Ustawienia/Ustawienia.ini"
+data_state() {
+    (cd "$folder" && find dane.ekd Notatki.ekd plan.ekd kopie Ustawienia -printf '%p %s %T@\n' | sort &&
+        find dane.ekd Notatki.ekd plan.ekd kopie Ustawienia -type f -exec md5sum {} + | sort)
+}
+before=$(data_state)
+printf 'old' >"$folder/Vardel"
+rm "$apps/vardel.desktop"
+"$root/scripts/install" --from "$built" >/dev/null || fail "the update failed"
+[ "$before" = "$(data_state)" ] || { diff <(echo "$before") <(data_state); fail "the update touched the data"; }
+cmp -s "$folder/Vardel" "$built/Vardel" || fail "the update did not replace Vardel"
+[ -f "$apps/vardel.desktop" ] || fail "the update did not lay the launcher again"
+
+"$root/scripts/uninstall" >"$work/uninstall.log" || fail "the uninstall failed"
+grep -qF "$folder" "$work/uninstall.log" || fail "the uninstall did not say where the data stays"
+for gone in "$folder/Vardel" "$folder/Kopia.exe" "$apps/vardel.desktop" "$apps/vardel-kopia.desktop" \
+    "$icons/48x48/apps/vardel.png" "$HOME/.local/bin/vardel"; do
+    [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "the uninstall left $gone"
+done
+[ "$before" = "$(data_state)" ] || fail "the uninstall touched the data"
+
+# XDG_DATA_HOME moves the program folder and the launchers.
+export XDG_DATA_HOME="$HOME/data"
+"$root/scripts/install" --from "$built" >/dev/null || fail "the install into XDG_DATA_HOME failed"
+[ -x "$XDG_DATA_HOME/vardel/Vardel" ] && [ -f "$XDG_DATA_HOME/applications/vardel.desktop" ] ||
+    fail "not installed under XDG_DATA_HOME"
+[ "$(readlink "$HOME/.local/bin/vardel")" = "$XDG_DATA_HOME/vardel/Vardel" ] || fail "the command does not follow"
+echo "installed, started through the vardel command, updated over a diary and uninstalled keeping it"
