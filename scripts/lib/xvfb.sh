@@ -1,12 +1,13 @@
 # Helpers for running Vardel on a virtual X display; sourced by scripts/run, scripts/screenshot and
 # the end-to-end test.
 
-# Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+# Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it. $1: the screen's size, 1280x800
+# unless given.
 start_xvfb() {
-    local fdfile
+    local fdfile size=${1:-1280x800}
     fdfile=$(mktemp)
     # -noreset: the server stays up for the next program when the last one has ended.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     local i
     for i in $(seq 100); do
