@@ -58,6 +58,8 @@ case "$wm_class" in
     *'"Vardel"') ;;
     *) fail "the window's class ($wm_class) is not the launcher's StartupWMClass=Vardel" ;;
 esac
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window shows no icon"
 kill "$vardel"
 wait "$vardel" || true
 vardel=
