@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 
 #include "diary/DiaryEntry.h"
@@ -45,7 +46,10 @@ private:
     std::vector<TDiaryEntry> m_slots;
     QByteArray m_recordsBeyondTable;
 
+    // A date key as it is stored: its length byte and up to ten characters, zero-padded.
+    using StoredKey = std::array<char, 11>;
+
     mutable bool m_indexStale = true;
     mutable int m_entryCount = 0;
-    mutable QHash<QByteArray, int> m_firstSlotOfKey; // among slots 1..m_entryCount
+    mutable std::vector<std::pair<StoredKey, int>> m_keysInOrder; // slots 1..m_entryCount by key, then slot
 };
