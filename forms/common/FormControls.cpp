@@ -1,9 +1,9 @@
 #include "forms/common/FormControls.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 #include "controls/FlatPanel.h"
+#include "controls/FlatPicture.h"
 
 QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y, bool bold,
                   const QColor& color) {
@@ -19,11 +19,8 @@ QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, 
 }
 
 QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y) {
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(name);
-    const QPixmap pixmap(resource);
-    picture->setPixmap(pixmap);
-    picture->setGeometry(x, y, pixmap.width(), pixmap.height());
+    auto* picture = new FlatPicture(name, resource, parent);
+    picture->setGeometry(QRect(QPoint(x, y), picture->pictureSize()));
     return picture;
 }
 

@@ -15,6 +15,6 @@ class QWidget;
 // A transparent caption in the program's font.
 QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y,
                   bool bold = false, const QColor& color = FlatStyle::TextBlue);
-// A picture from the program's resources at its own size.
+// A picture from the program's resources at its own size, decoded when it is first shown.
 QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y);
 FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, const QRect& place);
