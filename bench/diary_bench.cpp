@@ -70,6 +70,15 @@ void BM_NearestTestFullTableNothingFound(benchmark::State& state) {
 }
 BENCHMARK(BM_NearestTestFullTableNothingFound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The reference for the lookups: the same walk over an empty diary.
+void BM_NearestTestEmptyTable(benchmark::State& state) {
+    const DiaryTable table;
+    const RegionalSettings regional = RegionalSettings::polishDefaults();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NearestTest::find(table, QDate(2030, 3, 5), regional));
+}
+BENCHMARK(BM_NearestTestEmptyTable)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

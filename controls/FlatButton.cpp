@@ -1,5 +1,7 @@
 #include "controls/FlatButton.h"
 
+#include <QPainter>
+
 #include "controls/FlatStyle.h"
 
 FlatButtonColors FlatButtonColors::standard() {
@@ -8,17 +10,31 @@ FlatButtonColors FlatButtonColors::standard() {
 
 FlatButton::FlatButton(const QString& name, const QString& caption, QWidget* parent,
                        const FlatButtonColors& colors)
-    : QPushButton(caption, parent) {
+    : QPushButton(caption, parent), m_colors(colors) {
     setObjectName(name);
     setFlat(true);
     setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false); // Enter in a window's edit box presses no button
-    // A pressed face as dark as the border shows the caption in white; a light one keeps it.
-    const QColor pressedCaption = colors.pressed.lightness() < 128 ? FlatStyle::White : colors.caption;
-    setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; background: %2; color: %3; }"
-                                 "QPushButton:hover, QPushButton:focus { background: %4; }"
-                                 "QPushButton:pressed { background: %5; color: %6; }")
-                      .arg(FlatStyle::cssColor(colors.border), FlatStyle::cssColor(colors.face),
-                           FlatStyle::cssColor(colors.caption), FlatStyle::cssColor(colors.focused),
-                           FlatStyle::cssColor(colors.pressed), FlatStyle::cssColor(pressedCaption)));
+    setAttribute(Qt::WA_Hover);
+}
+
+// Drawn by hand rather than through a style sheet, so that a window of many buttons stays cheap to
+// create: the face at rest, under the mouse or with the focus, or pressed, a 1-pixel border and the
+// caption centred. A pressed face as dark as the border shows the caption in white.
+void FlatButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QColor face = m_colors.face;
+    QColor caption = m_colors.caption;
+    if (isDown()) {
+        face = m_colors.pressed;
+        if (face.lightness() < 128)
+            caption = FlatStyle::White;
+    } else if (underMouse() || hasFocus()) {
+        face = m_colors.focused;
+    }
+    painter.fillRect(rect(), face);
+    painter.setPen(m_colors.border);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(isEnabled() ? caption : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <Qt>
 #include <QPushButton>
+#include <Qt>
 
 // The colours of a flat button: its border, its face under the mouse or with the focus, its face
 // while pressed, its caption, and its face at rest.
@@ -22,4 +22,10 @@ class FlatButton : public QPushButton {
 public:
     FlatButton(const QString& name, const QString& caption, QWidget* parent,
                const FlatButtonColors& colors = FlatButtonColors::standard());
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FlatButtonColors m_colors;
 };

@@ -2,10 +2,8 @@
 
 FlatMaskEdit::FlatMaskEdit(const QString& name, const QString& inputMask, QWidget* parent,
                            const QColor& textColor)
-    : QLineEdit(parent) {
-    setObjectName(name);
+    : FlatEdit(name, parent, textColor) {
     setInputMask(inputMask);
-    setStyleSheet(FlatStyle::editStyleSheet(QStringLiteral("QLineEdit"), textColor));
 }
 
 QString FlatMaskEdit::maskedText() const {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QLineEdit>
-
-#include "controls/FlatStyle.h"
+#include "controls/FlatEdit.h"
 
 // A single-line edit that takes only what its input mask allows, in the flat edits' style.
-class FlatMaskEdit : public QLineEdit {
+class FlatMaskEdit : public FlatEdit {
 public:
     FlatMaskEdit(const QString& name, const QString& inputMask, QWidget* parent,
                  const QColor& textColor = FlatStyle::TitleBlue);

@@ -8,7 +8,12 @@
 
 FlatMemo::FlatMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(name);
-    setStyleSheet(FlatStyle::editStyleSheet(QStringLiteral("QPlainTextEdit")));
+    setFrameStyle(QFrame::Box | QFrame::Plain); // a 1-pixel line in the palette's window text colour
+    setLineWidth(1);
+    FlatStyle::applyEditColors(this);
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, FlatStyle::SkyBlue);
+    setPalette(colors);
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &FlatMemo::cutToMaxLength);
 }

@@ -1,5 +1,8 @@
 #include "controls/FlatStyle.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace FlatStyle {
 
 QFont programFont(int pixelSize, bool bold) {
@@ -14,10 +17,13 @@ QString cssColor(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
-QString editStyleSheet(const QString& widgetClass, const QColor& textColor) {
-    return QStringLiteral(
-               "%1 { border: 1px solid %2; background: %3; color: %4; selection-background-color: %5; }")
-        .arg(widgetClass, cssColor(SkyBlue), cssColor(White), cssColor(textColor), cssColor(TitleBlue));
+void applyEditColors(QWidget* edit, const QColor& textColor) {
+    QPalette colors = edit->palette();
+    colors.setColor(QPalette::Base, White);
+    colors.setColor(QPalette::Text, textColor);
+    colors.setColor(QPalette::Highlight, TitleBlue);
+    colors.setColor(QPalette::HighlightedText, White);
+    edit->setPalette(colors);
 }
 
 } // namespace FlatStyle

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 // The program's colours and its one typeface.
 namespace FlatStyle {
 
@@ -21,8 +23,8 @@ QFont programFont(int pixelSize = 11, bool bold = false);
 
 QString cssColor(const QColor& color);
 
-// The look of every edit: a thin sky-blue border, white face, blue text. `widgetClass` is the Qt
-// class the rule applies to, such as QLineEdit.
-QString editStyleSheet(const QString& widgetClass, const QColor& textColor = TextBlue);
+// The colours of every edit: white face, blue text, a dark-blue selection. The thin sky-blue border is
+// the edit's own.
+void applyEditColors(QWidget* edit, const QColor& textColor = TextBlue);
 
 } // namespace FlatStyle

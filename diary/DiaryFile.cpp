@@ -25,12 +25,9 @@ bool readDiaryRecords(QIODevice& in, DiaryTable& table) {
 }
 
 void writeDiaryRecords(QIODevice& out, const DiaryTable& table, int entryCount) {
-    QByteArray content;
-    content.reserve(qsizetype(entryCount) * TDiaryEntry::Size + table.recordsBeyondTable().size());
-    for (int k = 1; k <= entryCount; ++k)
-        content.append(table.slot(k).bytes.data(), TDiaryEntry::Size);
-    content.append(table.recordsBeyondTable());
-    writeAllBytes(out, content);
+    writeAllBytes(out, table.recordBytes(entryCount));
+    if (!table.recordsBeyondTable().isEmpty())
+        writeAllBytes(out, table.recordsBeyondTable());
 }
 
 bool ReadDiaryFile(const QString& path, DiaryTable& table) {

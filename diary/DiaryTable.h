@@ -1,14 +1,21 @@
 #pragma once
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include "diary/DiaryEntry.h"
 
 // The diary in memory: 3001 slots numbered from 1. The present entries fill slots 1..CountEntries()
 // without a gap, in the order their days were first saved; the date is the only key.
+//
+// Lookups go through an index of the keys, rebuilt after the slots were handed out for writing, so
+// that a lookup costs the same in a full diary as in an empty one. A slot reference from slot() is
+// therefore for changing that slot at once, before the next lookup.
 class DiaryTable {
 public:
     static constexpr int SlotCount = 3001;
@@ -18,6 +25,8 @@ public:
     // k in 1..SlotCount.
     TDiaryEntry& slot(int k);
     const TDiaryEntry& slot(int k) const;
+    // Slots 1..count as the file holds them, one record after another.
+    QByteArrayView recordBytes(int count) const;
 
     // The number of slots before the first one without a date.
     int CountEntries() const;
@@ -32,6 +41,15 @@ public:
     void appendRecordBeyondTable(const char* record);
 
 private:
+    void updateIndex() const;
+
     std::vector<TDiaryEntry> m_slots;
     QByteArray m_recordsBeyondTable;
+
+    // A date key as it is stored: its length byte and up to ten characters, zero-padded.
+    using StoredKey = std::array<char, 11>;
+
+    mutable bool m_indexStale = true;
+    mutable int m_entryCount = 0;
+    mutable std::vector<std::pair<StoredKey, int>> m_keysInOrder; // slots 1..m_entryCount by key, then slot
 };

@@ -30,7 +30,7 @@ bool readLessonPlan(QIODevice& in, TLessonPlan& plan) {
 }
 
 void writeLessonPlan(QIODevice& out, const TLessonPlan& plan) {
-    writeAllBytes(out, QByteArray(plan.bytes.data(), TLessonPlan::Size));
+    writeAllBytes(out, QByteArrayView(plan.bytes.data(), TLessonPlan::Size));
 }
 
 bool ReadPlanFile(const QString& path, TLessonPlan& plan) {

@@ -8,9 +8,9 @@
 
 #include "platform/FileError.h"
 
-void writeAllBytes(QIODevice& out, const QByteArray& bytes) {
+void writeAllBytes(QIODevice& out, QByteArrayView bytes) {
     errno = 0;
-    if (out.write(bytes) != bytes.size())
+    if (out.write(bytes.data(), bytes.size()) != bytes.size())
         throw FileError(errno != 0 ? qt_error_string(errno) : out.errorString());
 }
 

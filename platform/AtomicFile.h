@@ -3,13 +3,14 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
 
 // Writes all of `bytes` or throws FileError with the system's text. Qt reports a write that stopped
 // half-way (disk full, file too large) only by its short count; the reason is then still in errno.
-void writeAllBytes(QIODevice& out, const QByteArray& bytes);
+void writeAllBytes(QIODevice& out, QByteArrayView bytes);
 
 // Replaces the file at `path` with what `writeContent` writes, in one step: a temporary file in the
 // same folder is written, flushed to disk and renamed over the old one, so the old file stays whole

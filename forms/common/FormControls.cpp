@@ -1,10 +1,9 @@
 #include "forms/common/FormControls.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPixmap>
 
 #include "controls/FlatPanel.h"
+#include "controls/FlatPicture.h"
 
 QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y, bool bold,
                   const QColor& color) {
@@ -19,24 +18,9 @@ QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, 
     return label;
 }
 
-QPixmap loadPicture(const QString& resource, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1.0) {
-        QString sharp = resource;
-        sharp.insert(sharp.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        QPixmap pixmap;
-        // The reader marks a picture named name@2x.png as drawn at a device pixel ratio of 2.
-        if (pixmap.load(sharp))
-            return pixmap;
-    }
-    return QPixmap(resource);
-}
-
 QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y) {
-    auto* picture = new QLabel(parent);
-    picture->setObjectName(name);
-    const QPixmap pixmap = loadPicture(resource, qApp->devicePixelRatio());
-    picture->setPixmap(pixmap);
-    picture->setGeometry(QRect(QPoint(x, y), pixmap.deviceIndependentSize().toSize()));
+    auto* picture = new FlatPicture(name, resource, parent);
+    picture->setGeometry(QRect(QPoint(x, y), picture->pictureSize()));
     return picture;
 }
 

@@ -8,7 +8,6 @@
 
 class FlatPanel;
 class QLabel;
-class QPixmap;
 class QWidget;
 
 // Small builders for the controls every window places at fixed pixel positions.
@@ -16,9 +15,6 @@ class QWidget;
 // A transparent caption in the program's font.
 QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y,
                   bool bold = false, const QColor& color = FlatStyle::TextBlue);
-// A picture from the program's resources: on a screen with a device pixel ratio above 1 its drawing
-// at twice the size (name@2x.png), which keeps the picture's own size on screen.
-QPixmap loadPicture(const QString& resource, qreal devicePixelRatio);
-// A picture from the program's resources at its own size.
+// A picture from the program's resources at its own size, decoded when it is first shown.
 QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y);
 FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, const QRect& place);

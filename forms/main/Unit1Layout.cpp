@@ -55,8 +55,9 @@ void TForm1::buildFrame() {
     Napis->setObjectName(QStringLiteral("Napis"));
     Napis->setGeometry(320, 8, 281, 16);
     Napis->setFont(FlatStyle::programFont(13));
-    Napis->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(FlatStyle::cssColor(FlatStyle::TitleBlue)));
+    QPalette titleColors = Napis->palette();
+    titleColors.setColor(QPalette::WindowText, FlatStyle::TitleBlue);
+    Napis->setPalette(titleColors);
     Napis->installEventFilter(this);
 
     SpeedButton3 = new FlatSpeedButton(QStringLiteral("SpeedButton3"), this);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 #include "diary/DiaryTable.h"
@@ -53,4 +54,61 @@ TEST(DiaryTable, NoSlotOutsideOneTo3001) {
     EXPECT_THROW(table.slot(0), std::out_of_range);
     EXPECT_THROW(table.slot(DiaryTable::SlotCount + 1), std::out_of_range);
     EXPECT_NO_THROW(table.slot(DiaryTable::SlotCount));
+}
+
+namespace {
+
+// What a lookup means, written the plain way: the first present slot with that key among the slots
+// before the first absent one, 0 when there is none.
+int scanForEntry(const DiaryTable& table, const QString& key) {
+    for (int k = 1; k <= DiaryTable::SlotCount && table.slot(k).isPresent(); ++k)
+        if (table.slot(k).text(DiaryField::EntryDate) == key)
+            return k;
+    return 0;
+}
+
+int scanCount(const DiaryTable& table) {
+    int count = 0;
+    while (count < DiaryTable::SlotCount && table.slot(count + 1).isPresent())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// Random tables with repeated keys, holes and changes between the lookups: the index must answer
+// exactly what the scan answers, every time.
+TEST(DiaryTable, LookupsAnswerExactlyWhatAScanFromSlotOneFinds) {
+    std::mt19937 random(20261215);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        DiaryTable table;
+        const int filled = pick(0, DiaryTable::SlotCount);
+        const int keys = pick(1, 4000); // few keys: many repeats; many keys: mostly unique
+        for (int k = 1; k <= filled; ++k)
+            present(table, k, QStringLiteral("k%1").arg(pick(1, keys)));
+        for (int step = 0; step < 60; ++step) {
+            switch (pick(0, 3)) {
+            case 0: // a slot changes its key
+                present(table, pick(1, DiaryTable::SlotCount), QStringLiteral("k%1").arg(pick(1, keys)));
+                break;
+            case 1: // a slot is emptied, cutting the present entries short
+                table.slot(pick(1, DiaryTable::SlotCount)).bytes.fill(0);
+                break;
+            case 2: // a damaged length byte
+                table.slot(pick(1, DiaryTable::SlotCount)).bytes[0] = char(pick(11, 255));
+                break;
+            default:
+                break;
+            }
+            ASSERT_EQ(table.CountEntries(), scanCount(table));
+            for (int probe = 0; probe < 5; ++probe) {
+                const QString key = QStringLiteral("k%1").arg(pick(1, keys + 10));
+                ASSERT_EQ(table.FindEntry(key), scanForEntry(table, key)) << key.toStdString();
+            }
+        }
+    }
 }

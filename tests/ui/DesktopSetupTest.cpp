@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "forms/common/FormControls.h"
+#include "controls/FlatPicture.h"
 #include "platform/DesktopSetup.h"
 #include "platform/QtPlatform.h"
 
@@ -34,11 +34,11 @@ TEST(DesktopSetup, EveryPictureIsAlsoDrawnAtTwiceItsSize) {
 
 TEST(DesktopSetup, PicturesKeepTheirSizeOnScreenAtEveryPixelRatio) {
     const QString resource = QStringLiteral(":/images/belka.png");
-    const QPixmap plain = loadPicture(resource, 1.0);
+    const QPixmap plain = FlatPicture::load(resource, 1.0);
     EXPECT_EQ(plain.size(), QSize(690, 25));
     EXPECT_EQ(plain.devicePixelRatio(), 1.0);
 
-    const QPixmap sharp = loadPicture(resource, 2.0);
+    const QPixmap sharp = FlatPicture::load(resource, 2.0);
     EXPECT_EQ(sharp.size(), QSize(1380, 50));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
     EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(690, 25));

@@ -113,6 +113,8 @@ TEST(PlanWindow, ControlsSitAtTheirPlaces) {
         EXPECT_EQ(label->pos(), l.place) << l.name;
         EXPECT_TRUE(label->font().bold());
     }
+    EXPECT_TRUE(w.Image1->pixmap().isNull()); // a hidden window decodes no picture
+    w.show();
     EXPECT_EQ(w.Image1->pixmap().size(), QSize(366, 69));
     EXPECT_EQ(w.FlatButton1->text(), QStringLiteral("Zapisz plan lekcji"));
     EXPECT_EQ(w.FlatButton3->toolTip(), QStringLiteral("Wkliknij tu, aby wyczyścić wszystkie pola"));

@@ -1,0 +1,130 @@
+// The program's own work on its real windows, under Qt's offscreen platform with the test desktop:
+// a day change on a full diary against the raw atomic write of the same bytes, the nearest-test
+// search with its progress bar, loading a day's subjects, opening the largest sub-menu, and creating
+// the five windows at start-up.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "bench/BenchFolder.h"
+#include "controls/FlatButton.h"
+#include "controls/FlatPanel.h"
+#include "controls/FlatStyle.h"
+#include "platform/AtomicFile.h"
+#include "support/TestFiles.h"
+#include "ui/MainWindowHarness.h"
+
+namespace {
+
+// The windows on a folder laid by layBenchFolder; today is a stored day.
+struct BenchWindows : MainWindowHarness {
+    explicit BenchWindows(int entries) {
+        layBenchFolder(folder.path(), entries);
+        platform.todayDate = QDate::fromString(StoredDayA, Qt::ISODate);
+        start();
+    }
+    void chooseDay(const QString& key) {
+        form->Kalendarz->setSelectedDate(QDate::fromString(key, Qt::ISODate));
+    }
+};
+
+// One day change is the whole path a pupil's click takes: the day on screen is stored (the 2 MB file
+// rewritten atomically) and the chosen day shown, with the plan's lessons for a new school day. The
+// round A -> C -> B -> D stores and shows two stored days and two new ones; the two new entries are
+// taken out of the table again between rounds, so that every round is the same.
+void BM_DayChangeFullDiary(benchmark::State& state) {
+    BenchWindows w(DiaryTable::SlotCount - 2);
+    w.chooseDay(StoredDayA);
+    for (auto _ : state) {
+        for (const QString& key : {NewDayC, StoredDayB, NewDayD, StoredDayA})
+            w.chooseDay(key);
+        state.PauseTiming();
+        for (int k : {DiaryTable::SlotCount - 1, DiaryTable::SlotCount})
+            w.form->DiaryTable.slot(k).bytes.fill(0);
+        w.form->EntryCount = w.form->DiaryTable.CountEntries();
+        state.ResumeTiming();
+    }
+    if (!w.platform.messages.isEmpty() || !w.platform.errors.isEmpty())
+        state.SkipWithError("a day change reported something");
+    state.counters["per_day_change"] =
+        benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DayChangeFullDiary)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The limit of a day change: the same 1 998 666 bytes through the same atomic replace.
+void BM_RawAtomicWriteOfAFullDiary(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dane.ekd"));
+    const QByteArray bytes(qsizetype(DiaryTable::SlotCount) * TDiaryEntry::Size, 'x');
+    for (auto _ : state)
+        replaceFileAtomically(path, [&](QIODevice& out) { writeAllBytes(out, bytes); });
+}
+BENCHMARK(BM_RawAtomicWriteOfAFullDiary)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the pupil waits for: 400 lookups with the bar repainted every fourth step. Argument: the
+// number of entries (a full diary without a test in the coming year, or none).
+void BM_SearchWithItsBar(benchmark::State& state) {
+    BenchWindows w(static_cast<int>(state.range(0)));
+    w.platform.todayDate = QDate(2030, 1, 1);
+    for (auto _ : state) {
+        w.form->FlatButton4Click();
+        w.platform.messages.clear();
+    }
+}
+BENCHMARK(BM_SearchWithItsBar)->Arg(DiaryTable::SlotCount)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDaySubjects(benchmark::State& state) {
+    BenchWindows w(DiaryTable::SlotCount);
+    w.form->Kalendarz->setSelectedDate(QDate(2011, 6, 14));
+    for (auto _ : state)
+        w.form->LoadDaySubjects();
+}
+BENCHMARK(BM_LoadDaySubjects)->Unit(benchmark::kMicrosecond);
+
+// "Wyczyść pola", the largest sub-menu, opened with no pause: 77 one-pixel steps, each repainted.
+void BM_OpenLargestSubMenu(benchmark::State& state) {
+    BenchWindows w(DiaryTable::SlotCount);
+    w.form->MenuDelay = 0;
+    QWidget* button = w.form->FlatButton1;
+    for (auto _ : state) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        w.form->CollapseSubMenus();
+    }
+}
+BENCHMARK(BM_OpenLargestSubMenu)->Unit(benchmark::kMillisecond);
+
+// The start-up work without the window system: the five windows created in order, each with its
+// create step, on a folder with a full diary.
+void BM_CreateTheFiveWindows(benchmark::State& state) {
+    QTemporaryDir folder;
+    layBenchFolder(folder.path(), DiaryTable::SlotCount);
+    FakePlatform platform(folder.path());
+    for (auto _ : state) {
+        TForm1 form(platform);
+        TUstawPlanLekcji plan(platform, &form);
+        TOProgramie about(platform, &form);
+        TUstawienia settings(platform, &form);
+        Tdrukuj_wpis preview(platform, &form);
+        benchmark::DoNotOptimize(&preview);
+    }
+}
+BENCHMARK(BM_CreateTheFiveWindows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setFont(FlatStyle::programFont());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

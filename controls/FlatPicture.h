@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture from the program's resources. It takes its size from the picture's header at once and
+// decodes the picture only when it is first shown, so that a window that stays hidden costs nothing
+// for its pictures.
+class FlatPicture : public QLabel {
+public:
+    FlatPicture(const QString& name, const QString& resource, QWidget* parent);
+
+    // The picture's own size, known before it is decoded.
+    QSize pictureSize() const { return m_pictureSize; }
+
+    // The picture as drawn for a screen's device pixel ratio: above 1 its drawing at twice the size
+    // (name@2x.png) where there is one, which keeps the picture's own size on screen.
+    static QPixmap load(const QString& resource, qreal devicePixelRatio);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_resource;
+    QSize m_pictureSize;
+};
