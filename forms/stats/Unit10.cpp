@@ -48,6 +48,7 @@ TSrednieOcen::TSrednieOcen(Platform& platform, TForm1* mainWindow)
     for (int column = 0; column < 6; ++column)
         Tabela->setColumnWidth(column, widths[column]);
     Tabela->horizontalHeader()->setStretchLastSection(true);
+    Tabela->setFocusPolicy(Qt::NoFocus); // nothing to choose here: no focus frame on a cell
     Tabela->setToolTip(QStringLiteral("Oceny z każdego przedmiotu w kolejności dat. Plusy i minusy z "
                                       "aktywności nie wchodzą do średniej."));
     PustoLabel = makeLabel(QStringLiteral("PustoLabel"), QStringLiteral("Brak ocen w tym roku szkolnym."),
