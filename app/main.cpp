@@ -8,6 +8,8 @@
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
 #include "forms/settings/Unit8.h"
+#include "forms/stats/Unit10.h"
+#include "forms/stats/Unit11.h"
 #include "platform/DesktopSetup.h"
 #include "platform/ProgramLock.h"
 #include "platform/QtPlatform.h"
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     Form1.Ustawienia = &Ustawienia;
     Tdrukuj_wpis drukuj_wpis(platform, &Form1);
     Form1.drukuj_wpis = &drukuj_wpis;
+    TSrednieOcen SrednieOcen(platform, &Form1);
+    Form1.SrednieOcen = &SrednieOcen;
+    TSprawdziany Sprawdziany(platform, &Form1);
+    Form1.Sprawdziany = &Sprawdziany;
 
     Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
                                           QGuiApplication::primaryScreen()->availableGeometry()));

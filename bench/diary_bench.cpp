@@ -1,13 +1,15 @@
 // The diary's hot paths on a full table (3001 days, about 2 MB): a day change looks a key up twice
 // and rewrites the whole file; start-up reads it once; the nearest-test search looks 400 days up.
 // Target: a save of a full diary well under 50 ms, so that a day change never feels slow; the search's
-// 400 lookups of a full table well under the 100 repaints of its progress bar (a few ms).
+// 400 lookups of a full table well under the 100 repaints of its progress bar (a few ms). The
+// calendar's marks of one month, redone at every save and page change: well under 1 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
 #include "diary/DiaryFile.h"
+#include "diary/DiaryStats.h"
 #include "diary/NearestTest.h"
 
 namespace {
@@ -31,6 +33,33 @@ void BM_FindEntryLastOfFullTable(benchmark::State& state) {
         benchmark::DoNotOptimize(table.FindEntry(last));
 }
 BENCHMARK(BM_FindEntryLastOfFullTable);
+
+// One pass over a full table for the visible month, however many of its days hold an entry.
+void BM_MonthMarksOfFullTable(benchmark::State& state) {
+    DiaryTable table;
+    fillTable(table);
+    const RegionalSettings regional = RegionalSettings::polishDefaults();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DiaryStats::monthMarks(table, regional, 2004, 3));
+}
+BENCHMARK(BM_MonthMarksOfFullTable)->Unit(benchmark::kMicrosecond);
+
+// "Średnie ocen" over a full table: the year's days and their subjects' marks.
+void BM_SchoolYearAveragesOfFullTable(benchmark::State& state) {
+    DiaryTable table;
+    fillTable(table);
+    for (int k = 1; k <= DiaryTable::SlotCount; ++k)
+        for (int row = 1; row <= 8; ++row) {
+            table.slot(k).setText(subjectField(row), QStringLiteral("Przedmiot %1").arg(row));
+            table.slot(k).setText(markField(row), QStringLiteral("5 4+ 3-"));
+        }
+    const RegionalSettings regional = RegionalSettings::polishDefaults();
+    for (auto _ : state) {
+        const auto days = DiaryStats::daysBetween(table, regional, QDate(2003, 9, 1), QDate(2004, 6, 30));
+        benchmark::DoNotOptimize(DiaryStats::subjectMarks(days));
+    }
+}
+BENCHMARK(BM_SchoolYearAveragesOfFullTable)->Unit(benchmark::kMillisecond);
 
 void BM_WriteFullDiaryFile(benchmark::State& state) {
     QTemporaryDir folder;

@@ -58,6 +58,7 @@ void TForm1::FormCreate() {
     if (!ReadDiaryFile(DiaryFilePath, DiaryTable))
         m_platform.showMessage(DiaryFileMissingMessage);
     EntryCount = DiaryTable.CountEntries();
+    MarkCalendarMonth();
     ShowEntry(todayKey);
     Combobox1->setFocus();
     ApplySettings();

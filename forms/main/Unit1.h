@@ -16,6 +16,8 @@
 // lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; settings
 // and backup copies: Unit1Settings.cpp; side menus: Unit1Menu.cpp (commands: Unit1MenuCommands.cpp);
 // title animation: Unit1Title.cpp.
+// The statistics windows SrednieOcen and Sprawdziany read the table and the fields on screen and
+// store nothing; the calendar marks the visible month's days with an entry or a test (Unit1Stats.cpp).
 // The settings window Ustawienia and ApplySettings are the only users of Ustawienia/Ustawienia.ini.
 
 #include <array>
@@ -41,6 +43,8 @@ class TOProgramie;
 class TUstawPlanLekcji;
 class Tdrukuj_wpis;
 class TUstawienia;
+class TSrednieOcen;
+class TSprawdziany;
 
 class TForm1 : public QWidget {
 public:
@@ -112,6 +116,21 @@ public:
     void FlatButton12Click();
     void FlatButton11Click();
     int MenuStep = 0;
+
+    // Statistics: the sixth side menu, its two windows and the calendar's marks.
+    TSrednieOcen* SrednieOcen = nullptr;
+    TSprawdziany* Sprawdziany = nullptr;
+    void FlatButton30MouseMove();
+    void FlatButton31Click(); // shows "Średnie ocen" modally
+    void FlatButton32Click(); // shows "Sprawdziany" modally
+    // The entry as the fields hold it now, under the key of the day on screen; nothing is stored.
+    TDiaryEntry EntryOnScreen() const;
+    // Shows a day as a click on it in the calendar does: the day on screen is stored first.
+    void ShowDayInCalendar(QDate date);
+    // Bold for the visible month's days with an entry, #C00000 for those with a test.
+    void MarkCalendarMonth();
+    FlatButton* FlatButton30 = nullptr; // "Statystyki"
+    FlatPanel* StatystykiMenu = nullptr;
 
     // The title animation: the five texts, the text shown (1 to 5) and the next letter of it to type.
     void Timer2Timer();

@@ -48,6 +48,7 @@ void TForm1::SpeedButton1Click() {
     }
     storeFieldsInSlot(DiaryTable.slot(slot), key);
     EntryCount = DiaryTable.CountEntries();
+    MarkCalendarMonth(); // the marks follow the table, also when the file cannot be written
     WriteDiaryFile(DiaryFilePath, DiaryTable, EntryCount);
 }
 

@@ -142,6 +142,7 @@ void TForm1::buildCalendar() {
 
     connect(Kalendarz, &QCalendarWidget::selectionChanged, this, &TForm1::onCalendarSelectionChanged);
     connect(Kalendarz, &QCalendarWidget::clicked, this, &TForm1::onCalendarClicked);
+    connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, &TForm1::MarkCalendarMonth);
     if (auto* view = Kalendarz->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
         view->viewport()->installEventFilter(this);
 }

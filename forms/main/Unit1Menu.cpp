@@ -1,4 +1,4 @@
-// The side panel: five main buttons, each sliding its sub-menu down when the mouse moves onto it.
+// The side panel: six main buttons, each sliding its sub-menu down when the mouse moves onto it.
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -39,6 +39,7 @@ void TForm1::buildSideMenus() {
         {&FlatButton5, "FlatButton5", QStringLiteral("Kopia zapasowa"), 112},
         {&FlatButton22, "FlatButton22", QStringLiteral("Inne"), 144},
         {&FlatButton9, "FlatButton9", QStringLiteral("Pomoc"), 176},
+        {&FlatButton30, "FlatButton30", QStringLiteral("Statystyki"), 208},
     };
     for (const auto& spec : mainButtons) {
         auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, ppanel);
@@ -48,9 +49,10 @@ void TForm1::buildSideMenus() {
         *spec.button = button;
     }
 
-    const FlatButtonColors itemColors{SubMenuFace, FlatStyle::FocusBlue, FlatStyle::PaleBlue, FlatStyle::TextBlue,
-                                      SubMenuFace};
-    const auto makeSubMenu = [&](const char* name, int top, int step, std::initializer_list<SubMenuButton> items) {
+    const FlatButtonColors itemColors{SubMenuFace, FlatStyle::FocusBlue, FlatStyle::PaleBlue,
+                                      FlatStyle::TextBlue, SubMenuFace};
+    const auto makeSubMenu = [&](const char* name, int top, int step,
+                                 std::initializer_list<SubMenuButton> items) {
         auto* menu = makePanel(QLatin1String(name), SubMenuFace, ppanel, {0, top, MenuWidth, 0});
         menu->setFrame(FlatStyle::TitleBlue, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
         int itemTop = 0;
@@ -70,25 +72,28 @@ void TForm1::buildSideMenus() {
           QStringLiteral("Jeżeli chcesz wiedzieć kiedy masz najbliższy sprawdzian kliknij tu"),
           &TForm1::FlatButton18Click},
          {"FlatButton19", QStringLiteral("Ładuj przedmioty"),
-          QStringLiteral("Aby załadować w pola przedmiotów dzisiejsze lekcje kliknij tu"), &TForm1::FlatButton19Click},
-         {"FlatButton21", QStringLiteral("Drukuj wpis"), QStringLiteral("Kliknij tu, jeżeli chcesz wydrukować wpis..."),
-          &TForm1::FlatButton21Click}});
+          QStringLiteral("Aby załadować w pola przedmiotów dzisiejsze lekcje kliknij tu"),
+          &TForm1::FlatButton19Click},
+         {"FlatButton21", QStringLiteral("Drukuj wpis"),
+          QStringLiteral("Kliknij tu, jeżeli chcesz wydrukować wpis..."), &TForm1::FlatButton21Click}});
     MenuWyczysc = makeSubMenu(
         "MenuWyczysc", 101, 19,
-        {{"FlatButton13", QStringLiteral("Tylko oceny"), QStringLiteral("Kliknij tu, aby wyczyścić pola ocen"),
-          &TForm1::FlatButton13Click},
+        {{"FlatButton13", QStringLiteral("Tylko oceny"),
+          QStringLiteral("Kliknij tu, aby wyczyścić pola ocen"), &TForm1::FlatButton13Click},
          {"FlatButton14", QStringLiteral("Spr. i kartkówki"),
-          QStringLiteral("Kliknij tu, aby wyczyścić pola kartkówek i sprawdzianu..."), &TForm1::FlatButton14Click},
-         {"FlatButton15", QStringLiteral("Inne"), QStringLiteral("Jeżeli chcesz wyczyścić pole INNE, kliknij tu"),
-          &TForm1::FlatButton15Click},
+          QStringLiteral("Kliknij tu, aby wyczyścić pola kartkówek i sprawdzianu..."),
+          &TForm1::FlatButton14Click},
+         {"FlatButton15", QStringLiteral("Inne"),
+          QStringLiteral("Jeżeli chcesz wyczyścić pole INNE, kliknij tu"), &TForm1::FlatButton15Click},
          {"FlatButton16", QStringLiteral("Wszystko"),
-          QStringLiteral("Jeżeli chcesz wyczyścić wszystkie pola, kliknij tu..."), &TForm1::FlatButton16Click}});
+          QStringLiteral("Jeżeli chcesz wyczyścić wszystkie pola, kliknij tu..."),
+          &TForm1::FlatButton16Click}});
     KopiaMenu = makeSubMenu(
         "KopiaMenu", 133, 19,
         {{"FlatButton7", QStringLiteral("Utwórz kopię"),
           QStringLiteral("Jeżeli chcesz utworzyć kopię zapasową, kliknij tu..."), &TForm1::FlatButton7Click},
-         {"FlatButton8", QStringLiteral("Wczytaj kopię"), QStringLiteral("Kliknij tu, aby wczytać kopię zapasową"),
-          &TForm1::FlatButton8Click}});
+         {"FlatButton8", QStringLiteral("Wczytaj kopię"),
+          QStringLiteral("Kliknij tu, aby wczytać kopię zapasową"), &TForm1::FlatButton8Click}});
     InneMenu = makeSubMenu(
         "InneMenu", 165, 20,
         {{"FlatButton23", QStringLiteral("Ustaw Plan lekcji"),
@@ -102,6 +107,14 @@ void TForm1::buildSideMenus() {
          {"FlatButton11", QStringLiteral("Strona WWW"),
           QStringLiteral("Strona WWW autora programu. Znajdziesz tam także wiele innych programów..."),
           &TForm1::FlatButton11Click}});
+    StatystykiMenu = makeSubMenu(
+        "StatystykiMenu", 229, 19,
+        {{"FlatButton31", QStringLiteral("Średnie ocen"),
+          QStringLiteral("Kliknij tu, aby zobaczyć oceny i średnie z każdego przedmiotu w roku szkolnym"),
+          &TForm1::FlatButton31Click},
+         {"FlatButton32", QStringLiteral("Sprawdziany"),
+          QStringLiteral("Kliknij tu, aby zobaczyć sprawdziany i kartkówki z najbliższych 30 dni"),
+          &TForm1::FlatButton32Click}});
 
     // "Wyczyść pola" also offers the clearing commands on a right click.
     FlatButton1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -114,7 +127,7 @@ void TForm1::buildSideMenus() {
 void TForm1::OpenSubMenu(FlatPanel* subMenu, int fullHeight) {
     if (subMenu->height() != 0)
         return;
-    for (FlatPanel* other : {WpisMenu, MenuWyczysc, KopiaMenu, InneMenu, MenuPomoc})
+    for (FlatPanel* other : {WpisMenu, MenuWyczysc, KopiaMenu, InneMenu, MenuPomoc, StatystykiMenu})
         if (other != subMenu)
             other->resize(MenuWidth, 0);
     for (MenuStep = 1; MenuStep <= fullHeight; ++MenuStep) {
@@ -133,7 +146,7 @@ void TForm1::MenuStepPause() {
 }
 
 void TForm1::CollapseSubMenus() {
-    for (FlatPanel* menu : {KopiaMenu, MenuPomoc, MenuWyczysc, WpisMenu, InneMenu})
+    for (FlatPanel* menu : {KopiaMenu, MenuPomoc, MenuWyczysc, WpisMenu, InneMenu, StatystykiMenu})
         menu->resize(MenuWidth, 0);
 }
 
@@ -157,6 +170,10 @@ void TForm1::FlatButton9MouseMove() {
     OpenSubMenu(MenuPomoc, 39);
 }
 
+void TForm1::FlatButton30MouseMove() {
+    OpenSubMenu(StatystykiMenu, 39);
+}
+
 void TForm1::ppanelMouseMove() {
     CollapseSubMenus();
 }
@@ -174,9 +191,13 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 // so that it does not reach the panel beneath and shut the sub-menu it has just opened.
 bool TForm1::handleSideMenuMouseMove(QObject* watched) {
     const std::pair<QObject*, void (TForm1::*)()> handlers[] = {
-        {FlatButton17, &TForm1::FlatButton17MouseMove}, {FlatButton1, &TForm1::FlatButton1MouseMove},
-        {FlatButton5, &TForm1::FlatButton5MouseMove},   {FlatButton22, &TForm1::FlatButton22MouseMove},
-        {FlatButton9, &TForm1::FlatButton9MouseMove},   {ppanel, &TForm1::ppanelMouseMove},
+        {FlatButton17, &TForm1::FlatButton17MouseMove},
+        {FlatButton1, &TForm1::FlatButton1MouseMove},
+        {FlatButton5, &TForm1::FlatButton5MouseMove},
+        {FlatButton22, &TForm1::FlatButton22MouseMove},
+        {FlatButton9, &TForm1::FlatButton9MouseMove},
+        {FlatButton30, &TForm1::FlatButton30MouseMove},
+        {ppanel, &TForm1::ppanelMouseMove},
     };
     for (const auto& [control, handler] : handlers) {
         if (watched == control) {

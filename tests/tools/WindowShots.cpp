@@ -4,6 +4,7 @@
 // page placement.
 
 #include <cstdio>
+#include <iterator>
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,40 @@ void fillSampleEntry(TForm1& form) {
         "Przynieść zeszyt do ćwiczeń, cyrkiel i kredki; zapytać panią o kółko przyrodnicze.\r\n"
         "- lektura\r\n- wiersz\r\n- bloki\r\n- farby\r\n- zgoda\r\n- składka\r\n- dyktando\r\n"
         "- strój\r\n- plan\r\n- klucz\r\n- bilet\r\n- kapcie\r\n- ołówek\r\n- gumka"));
+}
+
+// A whole school year of entries, 1 September 2003 to 25 June 2004: the plan's lessons every school
+// day, marks on about a quarter of them, a test every week and quizzes between.
+QByteArray schoolYearDiary() {
+    const char* const marks[] = {"5",  "4+", "3", "4",  "5-",  "6", "2",
+                                 "3+", "+",  "-", "nb", "4 5", "1", "5 +"};
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    QByteArray file;
+    int schoolDay = 0;
+    for (QDate day(2003, 9, 1); day <= QDate(2004, 6, 25); day = day.addDays(1)) {
+        if (day.dayOfWeek() > 5 || (day.month() == 12 && day.day() >= 22) ||
+            (day.month() == 1 && day.day() <= 4))
+            continue;
+        TDiaryEntry entry;
+        entry.setText(DiaryField::EntryDate, day.toString(QStringLiteral("yyyy-MM-dd")));
+        const char* const* lessons = SampleWeek[day.dayOfWeek() - 1];
+        for (int row = 1; row <= 8; ++row) {
+            entry.setText(subjectField(row), QString::fromUtf8(lessons[row - 1]));
+            if (lessons[row - 1][0] != 0 && next(4) == 0)
+                entry.setText(markField(row), QString::fromUtf8(marks[next(std::size(marks))]));
+        }
+        ++schoolDay;
+        if (schoolDay % 5 == 2)
+            entry.setText(DiaryField::TestSubject, QString::fromUtf8(lessons[next(4)]));
+        if (schoolDay % 3 == 0)
+            entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(lessons[next(4)]));
+        file.append(entry.bytes.data(), TDiaryEntry::Size);
+    }
+    return file;
 }
 
 bool save(QWidget& window, const QDir& out, const char* name) {
@@ -103,5 +138,15 @@ int main(int argc, char** argv) {
     about.hide();
     std::printf("%s about-rejestracja.png\n", signUp ? "saved" : "FAILED");
     ok = ok && signUp;
+
+    // The statistics windows and the calendar's marks over a whole school year.
+    MainWindowHarness year;
+    writeFileBytes(year.diaryPath(), schoolYearDiary());
+    writeFileBytes(year.notesPath(), QByteArray());
+    writeFileBytes(year.planPath(), samplePlan());
+    year.start();
+    ok = save(*year.averagesWindow, out, "averages-window.png") && ok;
+    ok = save(*year.testsWindow, out, "tests-window.png") && ok;
+    ok = save(*year.form, out, "main-window-calendar-marks.png") && ok;
     return ok ? 0 : 1;
 }

@@ -29,6 +29,10 @@ TForm1& MainWindowHarness::start() {
     form->Ustawienia = settingsWindow.get();
     printPreview = std::make_unique<Tdrukuj_wpis>(platform, form.get());
     form->drukuj_wpis = printPreview.get();
+    averagesWindow = std::make_unique<TSrednieOcen>(platform, form.get());
+    form->SrednieOcen = averagesWindow.get();
+    testsWindow = std::make_unique<TSprawdziany>(platform, form.get());
+    form->Sprawdziany = testsWindow.get();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         throw std::runtime_error("the main window was not shown");
@@ -42,6 +46,8 @@ void MainWindowHarness::prepareQuietStart() {
 }
 
 void MainWindowHarness::restart() {
+    testsWindow.reset();
+    averagesWindow.reset();
     printPreview.reset();
     settingsWindow.reset();
     aboutWindow.reset();

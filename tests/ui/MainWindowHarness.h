@@ -10,6 +10,8 @@
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
 #include "forms/settings/Unit8.h"
+#include "forms/stats/Unit10.h"
+#include "forms/stats/Unit11.h"
 
 // A main window on a temporary program folder with the fake platform.
 struct MainWindowHarness {
@@ -20,6 +22,8 @@ struct MainWindowHarness {
     std::unique_ptr<TOProgramie> aboutWindow;
     std::unique_ptr<TUstawienia> settingsWindow;
     std::unique_ptr<Tdrukuj_wpis> printPreview;
+    std::unique_ptr<TSrednieOcen> averagesWindow;
+    std::unique_ptr<TSprawdziany> testsWindow;
 
     // Lays the standard settings file, as the build does beside the program: without one the start-up
     // reports the missing delay.

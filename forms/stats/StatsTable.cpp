@@ -1,0 +1,42 @@
+#include "forms/stats/StatsTable.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "controls/FlatStyle.h"
+#include "forms/common/FormControls.h"
+
+QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, QWidget* parent,
+                             const QRect& place) {
+    auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    table->setObjectName(name);
+    table->setGeometry(place);
+    table->setHorizontalHeaderLabels(headings);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(18);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setFixedHeight(20);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
+    table->setStyleSheet(
+        QStringLiteral("QTableWidget { border: 1px solid %1; gridline-color: %2; color: %3; background: %4;"
+                       " selection-background-color: %5; selection-color: %6; }"
+                       "QHeaderView::section { background: %1; color: %4; border: none;"
+                       " border-right: 1px solid %7; padding: 0px 3px; font-weight: bold; }")
+            .arg(FlatStyle::cssColor(FlatStyle::TitleBlue), FlatStyle::cssColor(FlatStyle::PaleBlue),
+                 FlatStyle::cssColor(FlatStyle::TextBlue), FlatStyle::cssColor(FlatStyle::White),
+                 FlatStyle::cssColor(FlatStyle::FocusBlue), FlatStyle::cssColor(FlatStyle::FrameBlue),
+                 FlatStyle::cssColor(FlatStyle::GridBlue)));
+    return table;
+}
+
+QLabel* makeStatsTitle(const QString& name, const QString& caption, QWidget* parent) {
+    QLabel* title = makeLabel(name, caption, parent, 12, 8, true, FlatStyle::TitleBlue);
+    title->setFont(FlatStyle::programFont(22, true));
+    title->adjustSize();
+    return title;
+}

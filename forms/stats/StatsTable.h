@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+
+class QLabel;
+class QTableWidget;
+class QWidget;
+
+// A read-only table in the program's colours: blue heading, blue text on white, whole rows selected.
+QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, QWidget* parent,
+                             const QRect& place);
+// The window's title: large bold letters in the title blue.
+QLabel* makeStatsTitle(const QString& name, const QString& caption, QWidget* parent);

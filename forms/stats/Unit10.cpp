@@ -1,0 +1,160 @@
+#include "forms/stats/Unit10.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "controls/FlatButton.h"
+#include "diary/DiaryStats.h"
+#include "forms/common/FormControls.h"
+#include "forms/main/PolishDateCaption.h"
+#include "forms/main/Unit1.h"
+#include "forms/settings/PlikiINI.h"
+#include "forms/stats/AveragesChart.h"
+#include "forms/stats/StatsTable.h"
+#include "platform/Platform.h"
+
+namespace {
+
+enum Column { SubjectColumn, MarksColumn, CountColumn, AverageColumn, PlusColumn, MinusColumn };
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setToolTip(text);
+    return item;
+}
+
+} // namespace
+
+TSrednieOcen::TSrednieOcen(Platform& platform, TForm1* mainWindow)
+    : FramedWindow(platform, mainWindow, {620, 400}, FlatStyle::White,
+                   {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
+                    QStringLiteral("Panel4")}),
+      m_mainWindow(mainWindow) {
+    setObjectName(QStringLiteral("SrednieOcen"));
+    setWindowTitle(QStringLiteral("Średnie ocen"));
+
+    Label1 = makeStatsTitle(QStringLiteral("Label1"), QStringLiteral("Średnie ocen"), this);
+    addDragHandle(Label1);
+    RokLabel = makeLabel(QStringLiteral("RokLabel"), QString(), this, 14, 40, true);
+    RokLabel->resize(590, 14);
+
+    Tabela = makeStatsTable(QStringLiteral("Tabela"),
+                            {QStringLiteral("Przedmiot"), QStringLiteral("Oceny"), QStringLiteral("Liczba"),
+                             QStringLiteral("Średnia"), QStringLiteral("+"), QStringLiteral("-")},
+                            this, {8, 62, 372, 292});
+    const int widths[] = {104, 124, 40, 48, 22, 22};
+    for (int column = 0; column < 6; ++column)
+        Tabela->setColumnWidth(column, widths[column]);
+    Tabela->horizontalHeader()->setStretchLastSection(true);
+    Tabela->setFocusPolicy(Qt::NoFocus); // nothing to choose here: no focus frame on a cell
+    Tabela->setToolTip(QStringLiteral("Oceny z każdego przedmiotu w kolejności dat. Plusy i minusy z "
+                                      "aktywności nie wchodzą do średniej."));
+    PustoLabel = makeLabel(QStringLiteral("PustoLabel"), QStringLiteral("Brak ocen w tym roku szkolnym."),
+                           Tabela->viewport(), 8, 8);
+    PustoLabel->adjustSize();
+
+    Wykres = new AveragesChart(QStringLiteral("Wykres"), this);
+    Wykres->setGeometry(388, 62, 224, 292);
+    Wykres->setToolTip(QStringLiteral("Średnie ocen z przedmiotów na skali od 1 do 6"));
+
+    const FlatButtonColors colors{FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue,
+                                  FlatStyle::TitleBlue};
+    const struct {
+        FlatButton** button;
+        const char* name;
+        QString caption;
+        QString hint;
+        QRect place;
+        void (TSrednieOcen::*click)();
+    } buttons[] = {
+        {&FlatButton1,
+         "FlatButton1",
+         QStringLiteral("« Poprzedni rok"),
+         QStringLiteral("Kliknij tu, aby zobaczyć oceny z poprzedniego roku szkolnego"),
+         {8, 364, 110, 25},
+         &TSrednieOcen::FlatButton1Click},
+        {&FlatButton2,
+         "FlatButton2",
+         QStringLiteral("Następny rok »"),
+         QStringLiteral("Kliknij tu, aby zobaczyć oceny z następnego roku szkolnego"),
+         {124, 364, 110, 25},
+         &TSrednieOcen::FlatButton2Click},
+        {&FlatButton3,
+         "FlatButton3",
+         QStringLiteral("Zamknij"),
+         QStringLiteral("Zamyka to okno"),
+         {530, 364, 82, 25},
+         &TSrednieOcen::FlatButton3Click},
+    };
+    for (const auto& spec : buttons) {
+        auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, this, colors);
+        button->setGeometry(spec.place);
+        button->setToolTip(spec.hint);
+        connect(button, &QPushButton::clicked, this, spec.click);
+        *spec.button = button;
+    }
+}
+
+void TSrednieOcen::showEvent(QShowEvent* event) {
+    FormShow();
+    FramedWindow::showEvent(event);
+}
+
+void TSrednieOcen::FormShow() {
+    const QString settings = m_platform.programFolder() + QStringLiteral("Ustawienia/Ustawienia.ini");
+    const QString section = QStringLiteral("Rok szkolny");
+    m_rule = SchoolYearRule::fromSettings(ReadIniString(section, QStringLiteral("Poczatek"), settings),
+                                          ReadIniString(section, QStringLiteral("Koniec"), settings),
+                                          m_platform.regionalSettings().dateSeparator);
+    m_onScreen = m_mainWindow->EntryOnScreen();
+    QDate shown = m_platform.regionalSettings().strToDate(m_onScreen.text(DiaryField::EntryDate));
+    if (!shown.isValid())
+        shown = m_platform.today();
+    ShowSchoolYear(m_rule.containing(shown).startYear);
+}
+
+void TSrednieOcen::ShowSchoolYear(int startYear) {
+    m_year = m_rule.year(startYear);
+    RokLabel->setText(QStringLiteral("Rok szkolny %1/%2: od %3 do %4")
+                          .arg(startYear)
+                          .arg(startYear + 1)
+                          .arg(polishDateCaption(m_year.first), polishDateCaption(m_year.last)));
+
+    const auto days = DiaryStats::daysBetween(m_mainWindow->DiaryTable, m_platform.regionalSettings(),
+                                              m_year.first, m_year.last, &m_onScreen);
+    const QList<DiaryStats::SubjectMarks> rows = DiaryStats::subjectMarks(days);
+    Tabela->clearContents();
+    Tabela->setRowCount(static_cast<int>(rows.size()));
+    QList<AveragesChart::Bar> bars;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    for (int row = 0; row < rows.size(); ++row) {
+        const DiaryStats::SubjectMarks& subject = rows[row];
+        const bool counted = !subject.values.isEmpty();
+        Tabela->setItem(row, SubjectColumn, cell(subject.subject));
+        Tabela->setItem(row, MarksColumn, cell(subject.written.join(QLatin1Char(' '))));
+        Tabela->setItem(row, CountColumn, cell(QString::number(subject.values.size()), centred));
+        Tabela->setItem(
+            row, AverageColumn,
+            cell(counted ? DiaryStats::averageText(subject.average()) : QStringLiteral("-"), centred));
+        Tabela->setItem(row, PlusColumn, cell(QString::number(subject.pluses), centred));
+        Tabela->setItem(row, MinusColumn, cell(QString::number(subject.minuses), centred));
+        if (counted)
+            bars.append({subject.subject, subject.average()});
+    }
+    PustoLabel->setVisible(rows.isEmpty());
+    Wykres->setBars(bars);
+}
+
+void TSrednieOcen::FlatButton1Click() {
+    ShowSchoolYear(m_year.startYear - 1);
+}
+
+void TSrednieOcen::FlatButton2Click() {
+    ShowSchoolYear(m_year.startYear + 1);
+}
+
+void TSrednieOcen::FlatButton3Click() {
+    close();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// The window "Średnie ocen": for one school year, every subject's marks in date order, their count,
+// their average and the activity pluses and minuses, with the averages drawn as bars. It reads the
+// main window's table and the entry on screen as the fields hold it at the showing; it stores nothing.
+// Every showing starts at the school year of the day on screen; the settings' "Rok szkolny" gives
+// the year's first and last day.
+
+#include "diary/DiaryEntry.h"
+#include "diary/SchoolYear.h"
+#include "forms/common/FramedWindow.h"
+
+class AveragesChart;
+class FlatButton;
+class QLabel;
+class QTableWidget;
+class TForm1;
+
+class TSrednieOcen : public FramedWindow {
+public:
+    TSrednieOcen(Platform& platform, TForm1* mainWindow);
+
+    void FormShow();
+    void ShowSchoolYear(int startYear);
+    void FlatButton1Click(); // the previous school year
+    void FlatButton2Click(); // the next school year
+    void FlatButton3Click(); // "Zamknij"
+
+    int shownStartYear() const { return m_year.startYear; }
+
+    QLabel* Label1 = nullptr;     // the title
+    QLabel* RokLabel = nullptr;   // the school year and its days
+    QLabel* PustoLabel = nullptr; // shown when the year has no marks
+    QTableWidget* Tabela = nullptr;
+    AveragesChart* Wykres = nullptr;
+    FlatButton* FlatButton1 = nullptr;
+    FlatButton* FlatButton2 = nullptr;
+    FlatButton* FlatButton3 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TForm1* m_mainWindow;
+    TDiaryEntry m_onScreen;
+    SchoolYearRule m_rule;
+    SchoolYear m_year;
+};

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "diary/DiaryStats.h"
+#include "diary/Marks.h"
+#include "diary/SchoolYear.h"
+
+namespace {
+
+struct Day {
+    const char* key;
+    QList<std::pair<const char*, const char*>> rows = {}; // subject, marks
+    const char* test = "";
+    const char* quiz1 = "";
+    const char* quiz2 = "";
+};
+
+void fill(TDiaryEntry& entry, const Day& day) {
+    entry.setText(DiaryField::EntryDate, QString::fromLatin1(day.key));
+    entry.setText(DiaryField::TestSubject, QString::fromUtf8(day.test));
+    entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day.quiz1));
+    entry.setText(DiaryField::QuizSubject2, QString::fromUtf8(day.quiz2));
+    for (int row = 1; row <= day.rows.size(); ++row) {
+        entry.setText(subjectField(row), QString::fromUtf8(day.rows[row - 1].first));
+        entry.setText(markField(row), QString::fromUtf8(day.rows[row - 1].second));
+    }
+}
+
+// Slots in the order given, which is not date order.
+DiaryTable tableOf(std::initializer_list<Day> days) {
+    DiaryTable table;
+    int k = 0;
+    for (const Day& day : days)
+        fill(table.slot(++k), day);
+    return table;
+}
+
+const RegionalSettings Polish = RegionalSettings::polishDefaults();
+
+QStringList strings(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+QStringList describe(const QList<DiaryStats::SubjectMarks>& rows) {
+    QStringList lines;
+    for (const auto& row : rows)
+        lines << QStringLiteral("%1|%2|%3|%4|+%5-%6")
+                     .arg(row.subject, row.written.join(QLatin1Char(' ')))
+                     .arg(row.values.size())
+                     .arg(row.values.isEmpty() ? QStringLiteral("-") : DiaryStats::averageText(row.average()))
+                     .arg(row.pluses)
+                     .arg(row.minuses);
+    return lines;
+}
+
+} // namespace
+
+TEST(Marks, TheNotationOfAMarkField) {
+    const struct {
+        const char* field;
+        QList<double> values;
+        const char* written; // the items, joined by '|'
+        int pluses;
+        int minuses;
+    } cases[] = {
+        {"5", {5}, "5", 0, 0},
+        {"4+ 3", {4.5, 3}, "4+|3", 0, 0},
+        {"5,6", {5, 6}, "5|6", 0, 0},
+        {"2-;3 , 1", {1.75, 3, 1}, "2-|3|1", 0, 0},
+        {"1 nb", {1}, "1|nb", 0, 0},
+        {"+", {}, "", 1, 0},
+        {"+ + - 5", {5}, "5", 2, 1},
+        {"np", {}, "np", 0, 0},
+        {"0 7 6+ 1-", {6.5, 0.75}, "0|7|6+|1-", 0, 0}, // only 1 to 6 are marks
+        {"5+4 ++ 4=", {}, "5+4|++|4=", 0, 0},          // kept as written, not counted
+        {"  ", {}, "", 0, 0},
+        {"", {}, "", 0, 0},
+        {"\t3\t", {3}, "3", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const Marks::FieldMarks marks = Marks::parse(QString::fromUtf8(c.field));
+        EXPECT_EQ(marks.values, c.values);
+        EXPECT_EQ(marks.written.join(QLatin1Char('|')), QString::fromUtf8(c.written));
+        EXPECT_EQ(marks.pluses, c.pluses);
+        EXPECT_EQ(marks.minuses, c.minuses);
+    }
+}
+
+TEST(SchoolYear, TheSettingsDatesAndTheirDefaults) {
+    const struct {
+        const char* start;
+        const char* end;
+        char separator;
+        QDate day;
+        QDate first;
+        QDate last;
+    } cases[] = {
+        {"01-09", "01-07", '-', {2004, 3, 5}, {2003, 9, 1}, {2004, 7, 1}},    // the standard settings
+        {"01-09", "01-07", '-', {2004, 9, 1}, {2004, 9, 1}, {2005, 7, 1}},    // its first day
+        {"01-09", "01-07", '-', {2004, 8, 31}, {2003, 9, 1}, {2004, 7, 1}},   // holidays: the year ended
+        {"", "", '-', {2004, 3, 5}, {2003, 9, 1}, {2004, 6, 30}},             // missing: 1.09 to 30.06
+        {"  -  ", "__-__", '-', {2004, 3, 5}, {2003, 9, 1}, {2004, 6, 30}},   // empty masked fields
+        {"01.09", "20.06", '-', {2004, 3, 5}, {2003, 9, 1}, {2004, 6, 30}},   // another separator
+        {"01.09", "20.06", '.', {2004, 3, 5}, {2003, 9, 1}, {2004, 6, 20}},   // ... when it is the one
+        {"31-02", "15-13", '-', {2004, 3, 5}, {2003, 9, 1}, {2004, 6, 30}},   // no such days
+        {"15-08", "29-02", '-', {2005, 1, 10}, {2004, 8, 15}, {2005, 2, 28}}, // 29 February, no leap year
+        {"10-01", "20-12", '-', {2004, 1, 9}, {2003, 1, 10}, {2003, 12, 20}}, // within one calendar year
+        {" 02-09 ", "x", '-', {2004, 9, 2}, {2004, 9, 2}, {2005, 6, 30}},     // blanks around a value
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.end + " " + c.day.toString().toStdString());
+        const SchoolYearRule rule = SchoolYearRule::fromSettings(
+            QString::fromLatin1(c.start), QString::fromLatin1(c.end), QLatin1Char(c.separator));
+        const SchoolYear year = rule.containing(c.day);
+        EXPECT_EQ(year.first, c.first);
+        EXPECT_EQ(year.last, c.last);
+        EXPECT_EQ(year.startYear, c.first.year());
+        EXPECT_EQ(rule.year(year.startYear + 1).first, c.first.addYears(1));
+    }
+}
+
+TEST(DiaryStats, AveragesOfOneSchoolYearAcrossItsBoundaries) {
+    const DiaryTable table = tableOf({
+        {"2004-03-01", {{"Matematyka", "5 4+"}, {"Fizyka", "+"}, {"  fizyka ", "3+"}}},
+        {"2003-08-31", {{"Matematyka", "1"}}}, // before the year
+        {"2003-09-01", {{"MATEMATYKA", "3"}, {"Język polski", "nb"}}},
+        {"2004-06-30", {{"Fizyka", "6 -"}, {"", "2"}}}, // a mark without a subject belongs nowhere
+        {"2004-07-01", {{"Matematyka", "2+"}}},         // after the year (1.09 to 30.06)
+        {"2003-10-10", {{"Chemia", ""}, {"Biologia", "- -"}}},
+        {"03/10/2003", {{"Matematyka", "1"}}}, // not a key of this short date format
+    });
+    const SchoolYear year = SchoolYearRule().year(2003);
+    const auto days = DiaryStats::daysBetween(table, Polish, year.first, year.last);
+    EXPECT_EQ(describe(DiaryStats::subjectMarks(days)),
+              strings({"Biologia||0|-|+0-2", "Fizyka|3+ 6|2|4,75|+1-1", "Język polski|nb|0|-|+0-0",
+                       "MATEMATYKA|3 5 4+|3|4,17|+0-0"}));
+
+    // With the settings' own last day, 1 July belongs to the year too.
+    const SchoolYear longer =
+        SchoolYearRule::fromSettings(QStringLiteral("01-09"), QStringLiteral("01-07"), QLatin1Char('-'))
+            .year(2003);
+    const auto longerDays = DiaryStats::daysBetween(table, Polish, longer.first, longer.last);
+    EXPECT_EQ(describe(DiaryStats::subjectMarks(longerDays)).last(),
+              QStringLiteral("MATEMATYKA|3 5 4+ 2+|4|3,75|+0-0"));
+}
+
+TEST(DiaryStats, TheEntryOnScreenStandsInPlaceOfItsStoredDay) {
+    const DiaryTable table = tableOf({
+        {"2004-03-05", {{"Historia", "1"}}},
+        {"2004-03-04", {{"Historia", "2"}}},
+    });
+    const QDate first(2004, 3, 1), last(2004, 3, 31);
+    const struct {
+        const char* name;
+        Day screen;
+        const char* expected;
+    } cases[] = {
+        {"a stored day edited", {"2004-03-05", {{"Historia", "6"}}}, "Historia|2 6|2|4,00|+0-0"},
+        {"a new day", {"2004-03-06", {{"historia", "5"}}}, "Historia|2 1 5|3|2,67|+0-0"},
+        {"a day outside", {"2004-04-01", {{"Historia", "6"}}}, "Historia|2 1|2|1,50|+0-0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDiaryEntry screen;
+        fill(screen, c.screen);
+        const auto days = DiaryStats::daysBetween(table, Polish, first, last, &screen);
+        EXPECT_EQ(describe(DiaryStats::subjectMarks(days)), QStringList{QString::fromUtf8(c.expected)});
+    }
+}
+
+TEST(DiaryStats, TheTestsOfTodayAndTheNext30Days) {
+    const DiaryTable table = tableOf({
+        {"2004-04-05", {}, "Fizyka"},                 // day 31: not shown
+        {"2004-04-04", {}, "", "Chemia", "Biologia"}, // day 30
+        {"2004-03-05", {}, "Matematyka", "Historia"}, // today
+        {"2004-03-04", {}, "Polski"},                 // yesterday
+        {"2004-03-10", {}, "   ", "  Geografia "},    // a test of blanks only is none
+        {"2004-03-11", {{"Matematyka", "5"}}},        // no test, no quiz
+    });
+    const QDate today(2004, 3, 5);
+    const auto days = DiaryStats::daysBetween(table, Polish, today, today.addDays(DiaryStats::ComingDays));
+    QStringList rows;
+    for (const auto& test : DiaryStats::comingTests(days))
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(test.date.toString(Qt::ISODate))
+                    .arg(QLatin1Char(test.kind == DiaryStats::ComingTest::Test ? 'S' : 'K'))
+                    .arg(test.subject);
+    EXPECT_EQ(rows, strings({"2004-03-05 S Matematyka", "2004-03-05 K Historia", "2004-03-10 K Geografia",
+                             "2004-04-04 K Chemia", "2004-04-04 K Biologia"}));
+}
+
+TEST(DiaryStats, TheMarksOfOneMonth) {
+    const DiaryTable table = tableOf({
+        {"2004-03-31", {}, "Fizyka"},
+        {"2004-04-01", {}, "Chemia"},
+        {"2004-03-01", {{"Polski", "5"}}},
+        {"2004-02-29", {}, "Biologia"},
+        {"2004-03-15", {}, "  "},
+        {"2004-03-07", {}, "", "Historia"}, // a quiz alone is no test
+    });
+    const DiaryStats::MonthMarks march = DiaryStats::monthMarks(table, Polish, 2004, 3);
+    EXPECT_EQ(march.entryDays, (QList<int>{1, 7, 15, 31}));
+    EXPECT_EQ(march.testDays, QList<int>{31});
+    const DiaryStats::MonthMarks may = DiaryStats::monthMarks(table, Polish, 2004, 5);
+    EXPECT_TRUE(may.entryDays.isEmpty());
+
+    RegionalSettings dotted = Polish;
+    dotted.shortDateFormat = QStringLiteral("dd.MM.yyyy");
+    EXPECT_TRUE(DiaryStats::monthMarks(table, dotted, 2004, 3).entryDays.isEmpty());
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The real program, as a pupil uses it: the pointer on "Statystyki" slides its sub-menu down, a click
+# on "Średnie ocen" opens the window of that title, its "Zamknij" closes it. Opening it writes
+# nothing: dane.ekd must still hold exactly the diary laid before the start.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${vardel:-}" ] && kill "$vardel" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+record() { # one 666-byte record: the date key, the first lesson's subject and its marks
+    local key=$1 subject=$2 marks=$3
+    printf '\x0a%s' "$key"
+    head -c 63 /dev/zero
+    printf "\\x$(printf '%02x' ${#subject})%s" "$subject"
+    head -c $((242 - 75 - ${#subject})) /dev/zero
+    printf "\\x$(printf '%02x' ${#marks})%s" "$marks"
+    head -c $((666 - 243 - ${#marks})) /dev/zero
+}
+
+cp "$program" "$work/Vardel"
+prepare_quiet_start "$work"
+{ record "$(date +%F)" Matematyka '5 4+ 3'; record 2003-09-01 Fizyka '2 +'; } >"$work/dane.ekd"
+cp "$work/dane.ekd" "$work/expected.ekd"
+start_xvfb
+"$work/Vardel" &
+vardel=$!
+window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
+
+# The side panel starts at (567, 28): "Statystyki" at its top 208, its sub-menu from 229 down.
+xdotool mousemove --window "$window" 620 247
+sleep 0.5
+xdotool mousemove --window "$window" 620 267 click 1 # "Średnie ocen"
+averages=$(wait_for_window 'Średnie ocen') || { echo "the window Średnie ocen did not open"; exit 1; }
+sleep 0.3
+if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
+    echo "opening Średnie ocen changed dane.ekd"
+    exit 1
+fi
+xdotool mousemove --window "$averages" 571 376 click 1 # "Zamknij"
+for i in $(seq 50); do
+    xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1; then
+    echo "Zamknij did not close Średnie ocen"
+    exit 1
+fi
+cmp "$work/expected.ekd" "$work/dane.ekd"
+echo "Średnie ocen opened from the side menu, closed with Zamknij, and dane.ekd is as it was laid"

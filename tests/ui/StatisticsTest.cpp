@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTimer>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatEdit.h"
+#include "controls/FlatMemo.h"
+#include "controls/FlatPanel.h"
+#include "controls/FlatProgressBar.h"
+#include "forms/settings/PlikiINI.h"
+#include "forms/stats/AveragesChart.h"
+#include "support/TestFiles.h"
+#include "ui/MainWindowHarness.h"
+
+namespace {
+
+struct Day {
+    const char* key;
+    QList<std::pair<const char*, const char*>> rows = {}; // subject, marks
+    const char* test = "";
+    const char* quiz = "";
+};
+
+QByteArray diaryOf(std::initializer_list<Day> days) {
+    QByteArray file;
+    for (const Day& day : days) {
+        TDiaryEntry entry;
+        entry.setText(DiaryField::EntryDate, QString::fromLatin1(day.key));
+        entry.setText(DiaryField::TestSubject, QString::fromUtf8(day.test));
+        entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day.quiz));
+        for (int row = 1; row <= day.rows.size(); ++row) {
+            entry.setText(subjectField(row), QString::fromUtf8(day.rows[row - 1].first));
+            entry.setText(markField(row), QString::fromUtf8(day.rows[row - 1].second));
+        }
+        file.append(entry.bytes.data(), TDiaryEntry::Size);
+    }
+    return file;
+}
+
+// Today is 5 March 2004, a Friday.
+const QByteArray Fixture = diaryOf({
+    {"2004-03-05", {{"Matematyka", "4"}}, "Fizyka"},
+    {"2003-06-20", {{"Matematyka", "1"}}},                        // the school year before
+    {"2003-09-01", {{"matematyka ", "5 +"}, {"Historia", "3-"}}}, // the first day of this one
+    {"2004-03-12", {}, "", "Chemia"},
+    {"2004-04-05", {}, "Biologia"}, // day 31
+    {"2004-03-20", {}, "Geografia"},
+    {"2004-04-02", {}, "Polski"},
+});
+
+struct StatsHarness : MainWindowHarness {
+    explicit StatsHarness(const QByteArray& diary = Fixture) {
+        prepareQuietStart();
+        writeFileBytes(diaryPath(), diary);
+        start();
+    }
+    FlatPanel* menu(const char* name) { return form->findChild<FlatPanel*>(QLatin1String(name)); }
+    FlatButton* button(const char* name) { return form->findChild<FlatButton*>(QLatin1String(name)); }
+    void hover(QWidget* control, QPoint at = {5, 5}) {
+        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+    }
+    // Runs `look` while the modal window opened by the sub-menu button is up, then closes it.
+    void whileOpen(const char* item, const std::function<void(QDialog&)>& look) {
+        bool seen = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(modal, nullptr);
+            seen = true;
+            look(*modal);
+            if (modal->isVisible())
+                modal->close();
+        });
+        hover(button("FlatButton30"));
+        QTest::mouseClick(button(item), Qt::LeftButton);
+        EXPECT_TRUE(seen);
+    }
+    QStringList folderListing() {
+        QStringList listing;
+        for (const QFileInfo& file :
+             QDir(folder.path()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+            listing << file.fileName() + QLatin1Char(' ') + file.lastModified().toString(Qt::ISODateWithMs);
+        return listing;
+    }
+};
+
+QStringList rowsOf(const QTableWidget* table) {
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList strings(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+} // namespace
+
+TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
+    StatsHarness h;
+    EXPECT_EQ(h.button("FlatButton30")->geometry(), QRect(0, 208, 113, 22));
+    EXPECT_EQ(h.button("FlatButton30")->text(), QStringLiteral("Statystyki"));
+    EXPECT_EQ(h.menu("StatystykiMenu")->geometry(), QRect(0, 229, 113, 0));
+    EXPECT_EQ(h.button("FlatButton31")->geometry(), QRect(1, 0, 111, 20));
+    EXPECT_EQ(h.button("FlatButton32")->geometry(), QRect(1, 19, 111, 20));
+    EXPECT_EQ(h.button("FlatButton31")->text(), QStringLiteral("Średnie ocen"));
+    EXPECT_EQ(h.button("FlatButton32")->text(), QStringLiteral("Sprawdziany"));
+    EXPECT_FALSE(h.button("FlatButton31")->toolTip().isEmpty());
+    EXPECT_FALSE(h.button("FlatButton32")->toolTip().isEmpty());
+
+    h.form->MenuAnimation = true;
+    h.form->MenuDelay = 5;
+    h.hover(h.button("FlatButton17"));
+    ASSERT_EQ(h.menu("WpisMenu")->height(), 60);
+    h.platform.pauses.clear();
+    h.hover(h.button("FlatButton30"));
+    EXPECT_EQ(h.menu("WpisMenu")->height(), 0);
+    EXPECT_EQ(h.menu("StatystykiMenu")->height(), 39);
+    EXPECT_EQ(h.platform.pauses.size(), 20); // at the odd steps 1, 3, ..., 39
+    EXPECT_LT(h.menu("StatystykiMenu")->geometry().bottom(), h.form->postep->geometry().top());
+    h.platform.pauses.clear();
+    h.hover(h.button("FlatButton30"), {30, 10}); // open already: not restarted
+    EXPECT_TRUE(h.platform.pauses.isEmpty());
+
+    h.hover(h.button("FlatButton9"));
+    EXPECT_EQ(h.menu("StatystykiMenu")->height(), 0);
+    EXPECT_EQ(h.menu("MenuPomoc")->height(), 39);
+
+    for (QWidget* surface : {static_cast<QWidget*>(h.form->ppanel), static_cast<QWidget*>(h.form.get())}) {
+        h.hover(h.button("FlatButton30"));
+        ASSERT_EQ(h.menu("StatystykiMenu")->height(), 39);
+        h.hover(h.menu("StatystykiMenu"), {50, 20}); // over the open sub-menu: it stays open
+        EXPECT_EQ(h.menu("StatystykiMenu")->height(), 39);
+        h.hover(surface, surface == h.form->ppanel ? QPoint(116, 240) : QPoint(230, 400));
+        EXPECT_EQ(h.menu("StatystykiMenu")->height(), 0);
+    }
+}
+
+TEST(StatisticsMenu, BothWindowsOpenWithTheSubMenuShutAndWriteNothing) {
+    for (const char* item : {"FlatButton31", "FlatButton32"}) {
+        SCOPED_TRACE(item);
+        StatsHarness h;
+        const QStringList before = h.folderListing();
+        const QByteArray diary = readFileBytes(h.diaryPath());
+        h.form->Combobox1->setText(QStringLiteral("typed, not stored"));
+        int heightWhileOpen = -1;
+        QString title;
+        h.whileOpen(item, [&](QDialog& window) {
+            heightWhileOpen = h.menu("StatystykiMenu")->height();
+            title = window.windowTitle();
+        });
+        EXPECT_EQ(heightWhileOpen, 0);
+        EXPECT_EQ(title,
+                  QString::fromUtf8(item == std::string("FlatButton31") ? "Średnie ocen" : "Sprawdziany"));
+        EXPECT_EQ(h.folderListing(), before);
+        EXPECT_EQ(readFileBytes(h.diaryPath()), diary);
+    }
+}
+
+TEST(AveragesWindow, ShowsTheSchoolYearOfTheDayOnScreenWithWhatIsTypedNow) {
+    StatsHarness h;
+    h.form->MarkEdits[0]->setText(QStringLiteral("6 5+ -")); // today's Matematyka, not stored yet
+    h.form->SubjectEdits[1]->setText(QStringLiteral(" HISTORIA"));
+    h.form->MarkEdits[1]->setText(QStringLiteral("np"));
+    QStringList seen;
+    QString year;
+    QList<AveragesChart::Bar> bars;
+    h.whileOpen("FlatButton31", [&](QDialog&) {
+        TSrednieOcen& w = *h.averagesWindow;
+        seen = rowsOf(w.Tabela);
+        year = w.RokLabel->text();
+        bars = w.Wykres->bars();
+        w.FlatButton1Click(); // the year before
+        seen << rowsOf(w.Tabela);
+        w.FlatButton2Click();
+        w.FlatButton2Click(); // the year after: nothing yet
+        seen << QString::number(w.Tabela->rowCount()) << QString::number(w.PustoLabel->isVisible());
+    });
+    EXPECT_EQ(seen, strings({"Historia|3- np|1|2,75|0|0", "matematyka|5 6 5+|3|5,50|1|1",
+                             "Matematyka|1|1|1,00|0|0", "0", "1"}));
+    EXPECT_EQ(year, QStringLiteral("Rok szkolny 2003/2004: od 1 wrzesień 2003 do 1 lipiec 2004"));
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(bars[1].subject, QStringLiteral("matematyka"));
+    EXPECT_DOUBLE_EQ(bars[1].average, 5.5);
+}
+
+TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
+    const struct {
+        const char* start;
+        const char* end;
+        const char* firstRow;
+    } cases[] = {
+        {"01-09", "01-07", "Historia|3-|1|2,75|0|0"},
+        {"02-09", "01-07", "Matematyka|4|1|4,00|0|0"}, // 1 September 2003 is left out
+        {"15-06", "14-06", "Historia|3-|1|2,75|0|0"},  // 20 June 2003 is in: Matematyka 1 5 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        StatsHarness h;
+        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Poczatek"),
+                       QString::fromLatin1(c.start), h.settingsPath());
+        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), QString::fromLatin1(c.end),
+                       h.settingsPath());
+        QStringList rows;
+        h.whileOpen("FlatButton31", [&](QDialog&) { rows = rowsOf(h.averagesWindow->Tabela); });
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.front(), QString::fromUtf8(c.firstRow));
+        if (std::string(c.start) == "15-06")
+            EXPECT_EQ(rows.last(), QStringLiteral("Matematyka|1 5 4|3|3,33|1|0"));
+    }
+}
+
+TEST(TestsWindow, ListsTodayAndTheNext30DaysWithWhatIsTypedNow) {
+    StatsHarness h;
+    h.form->Combobox2->setText(QStringLiteral("Muzyka")); // today's quiz, not stored yet
+    QStringList rows;
+    h.whileOpen("FlatButton32", [&](QDialog&) {
+        rows = rowsOf(h.testsWindow->Tabela);
+        EXPECT_FALSE(h.testsWindow->PustoLabel->isVisible());
+    });
+    EXPECT_EQ(rows,
+              strings({"5 marzec 2004|Piątek|Sprawdzian|Fizyka", "5 marzec 2004|Piątek|Kartkówka|Muzyka",
+                       "12 marzec 2004|Piątek|Kartkówka|Chemia", "20 marzec 2004|Sobota|Sprawdzian|Geografia",
+                       "2 kwiecień 2004|Piątek|Sprawdzian|Polski"}));
+}
+
+TEST(TestsWindow, AnEmptyListSaysSo) {
+    StatsHarness h(diaryOf({{"2004-04-05", {}, "Biologia"}, {"2004-03-06", {}, "   "}}));
+    h.whileOpen("FlatButton32", [&](QDialog&) {
+        EXPECT_EQ(h.testsWindow->Tabela->rowCount(), 0);
+        EXPECT_TRUE(h.testsWindow->PustoLabel->isVisible());
+        EXPECT_EQ(h.testsWindow->PustoLabel->text(),
+                  QStringLiteral("Brak sprawdzianów i kartkówek w najbliższych 30 dniach."));
+    });
+}
+
+TEST(TestsWindow, ADoubleClickOrEnterShowsTheDayAfterStoringTheOneOnScreen) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Enter" : "double click");
+        StatsHarness h;
+        h.form->RichEdit1->setPlainText(QStringLiteral("typed today"));
+        h.whileOpen("FlatButton32", [&](QDialog& window) {
+            QTableWidget* table = h.testsWindow->Tabela;
+            const int row = 2; // 20 March, Geografia
+            if (byKey) {
+                table->setCurrentCell(row, 0);
+                QTest::keyClick(table, Qt::Key_Return);
+            } else {
+                const QRect cell = table->visualItemRect(table->item(row, 3));
+                // As the desktop delivers it: a click, then the second press as a double click.
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 20));
+        EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-20"));
+        EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Geografia"));
+        // The day shown before was stored in its slot, with what was typed.
+        TDiaryEntry stored;
+        const QByteArray file = readFileBytes(h.diaryPath());
+        ASSERT_EQ(file.size(), 7 * TDiaryEntry::Size);
+        std::copy_n(file.constData(), TDiaryEntry::Size, stored.bytes.data());
+        EXPECT_EQ(stored.text(DiaryField::OtherNote), QStringLiteral("typed today"));
+        EXPECT_EQ(stored.text(DiaryField::TestSubject), QStringLiteral("Fizyka"));
+    }
+}
+
+namespace {
+
+// The calendar's date formats: every marked day, with "T" for a test's colour.
+QStringList calendarMarks(QCalendarWidget* calendar) {
+    QStringList marks;
+    const auto formats = calendar->dateTextFormat();
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it) {
+        QString mark = it.key().toString(Qt::ISODate);
+        if (it.value().fontWeight() == QFont::Bold)
+            mark += QLatin1Char('B');
+        if (it.value().foreground().color() == QColor(0xC0, 0x00, 0x00))
+            mark += QLatin1Char('T');
+        marks << mark;
+    }
+    return marks;
+}
+
+} // namespace
+
+TEST(CalendarMarks, OnlyTheVisibleMonthIsMarkedAndSavesAddTheirDays) {
+    StatsHarness h;
+    QCalendarWidget* calendar = h.form->Kalendarz;
+    EXPECT_EQ(calendarMarks(calendar), strings({"2004-03-05BT", "2004-03-12B", "2004-03-20BT"}));
+
+    calendar->setCurrentPage(2004, 4);
+    EXPECT_EQ(calendarMarks(calendar), strings({"2004-04-02BT", "2004-04-05BT"}));
+    calendar->setCurrentPage(2004, 2);
+    EXPECT_TRUE(calendarMarks(calendar).isEmpty());
+
+    h.clickDay(QDate(2004, 3, 9)); // a new day: marked once it is stored
+    EXPECT_EQ(calendarMarks(calendar), strings({"2004-03-05BT", "2004-03-12B", "2004-03-20BT"}));
+    h.form->Combobox1->setText(QStringLiteral("Chemia"));
+    h.clickDay(QDate(2004, 3, 10));
+    EXPECT_EQ(calendarMarks(calendar),
+              strings({"2004-03-05BT", "2004-03-09BT", "2004-03-12B", "2004-03-20BT"}));
+    h.form->Combobox1->clear();
+    h.clickDay(QDate(2004, 3, 20)); // 10 March stored without a test; 20 March's test is on screen
+    EXPECT_EQ(calendarMarks(calendar),
+              strings({"2004-03-05BT", "2004-03-09BT", "2004-03-10B", "2004-03-12B", "2004-03-20BT"}));
+    h.form->Combobox1->clear();
+    h.clickDay(QDate(2004, 3, 20)); // the same day again: stored without its test
+    EXPECT_EQ(calendarMarks(calendar),
+              strings({"2004-03-05BT", "2004-03-09BT", "2004-03-10B", "2004-03-12B", "2004-03-20B"}));
+}
