@@ -54,7 +54,7 @@ TEST_F(BackupCopyTest, ACopyThatCannotBeMadeSaysWhy) {
         {folder + QStringLiteral("obok"),
          QStringLiteral("Nazwa kopii musi wskazywać plik w folderze kopie.")},
         {QString(300, QLatin1Char('x')), QStringLiteral("Nazwa kopii jest za długa.")},
-        {QString(128, QLatin1Char('\u0105')), QStringLiteral("Nazwa kopii jest za długa.")}, // 256 bytes
+        {QString(128, QChar(0x0105)), QStringLiteral("Nazwa kopii jest za długa.")}, // 256 bytes in UTF-8
         {QStringLiteral("x/").repeated(2100), QStringLiteral("Nazwa kopii jest za długa.")},
         {QStringLiteral("brak/a"), QStringLiteral("Nie ma folderu %1kopie/brak.").arg(folder)},
     };
