@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyle>
 
 #include "controls/FlatStyle.h"
@@ -13,6 +14,7 @@
 #include "platform/DesktopSetup.h"
 #include "platform/ProgramLock.h"
 #include "platform/QtPlatform.h"
+#include "platform/TerminationWatcher.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -48,5 +50,16 @@ int main(int argc, char** argv) {
     Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
                                           QGuiApplication::primaryScreen()->availableGeometry()));
     Form1.show();
+
+    // A termination request or the end of the desktop session runs the close step of "Koniec", so
+    // the entry on screen and the notes pad are stored; a failed store keeps the window open.
+    TerminationWatcher termination([&Form1] {
+        if (Form1.close())
+            QApplication::quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1, [&Form1](QSessionManager& manager) {
+        if (!Form1.close())
+            manager.cancel();
+    });
     return QApplication::exec();
 }

@@ -87,9 +87,15 @@ DiarySummary summarize(const QString& path, const RegionalSettings& regional) {
         summary.damaged = true;
         return summary;
     }
-    const QByteArray bytes = file.readAll();
+    summarizeRecords(file.readAll(), regional, summary);
+    return summary;
+}
+
+void summarizeRecords(const QByteArray& bytes, const RegionalSettings& regional, DiarySummary& summary) {
     summary.size = bytes.size();
     summary.damaged = bytes.size() % TDiaryEntry::Size != 0;
+    summary.entries = 0;
+    summary.first = summary.last = QDate();
     for (qsizetype at = 0; at + TDiaryEntry::Size <= bytes.size(); at += TDiaryEntry::Size) {
         TDiaryEntry entry;
         std::memcpy(entry.bytes.data(), bytes.constData() + at, TDiaryEntry::Size);
@@ -104,7 +110,6 @@ DiarySummary summarize(const QString& path, const RegionalSettings& regional) {
         if (!summary.last.isValid() || day > summary.last)
             summary.last = day;
     }
-    return summary;
 }
 
 QList<DiarySummary> listCopies(const QString& programFolder, const RegionalSettings& regional) {

@@ -36,6 +36,8 @@ struct DiarySummary {
 };
 
 DiarySummary summarize(const QString& path, const RegionalSettings& regional);
+// The part of summarize that reads the file's bytes: size, damage, entries and date range.
+void summarizeRecords(const QByteArray& bytes, const RegionalSettings& regional, DiarySummary& summary);
 
 // Every copy under kopie, sub-folders included, the newest first.
 QList<DiarySummary> listCopies(const QString& programFolder, const RegionalSettings& regional);
