@@ -103,28 +103,19 @@ QList<ComingTest> comingTests(const std::vector<DiaryDay>& days) {
     return tests;
 }
 
+// A day counts as the pupil sees it: by the entry the calendar would show for it. Through the key
+// index this costs one lookup a day of the month, whatever the size of the diary.
 MonthMarks monthMarks(const DiaryTable& table, const RegionalSettings& regional, int year, int month) {
-    const QDate firstDay(year, month, 1);
-    QHash<QByteArray, int> dayOfKey;
-    for (int day = 1; day <= firstDay.daysInMonth(); ++day) {
-        const QByteArray key = Windows1250::encode(regional.dateToStr(QDate(year, month, day)));
-        if (key.size() <= fieldSpan(DiaryField::EntryDate).capacity) // a longer key is never found
-            dayOfKey.insert(key, day);
-    }
-
     MonthMarks marks;
-    const int count = table.CountEntries();
-    for (int k = 1; k <= count; ++k) {
-        const TDiaryEntry& entry = table.slot(k);
-        const auto found = dayOfKey.constFind(entry.storedBytes(DiaryField::EntryDate).toByteArray());
-        if (found == dayOfKey.constEnd())
+    const int days = QDate(year, month, 1).daysInMonth();
+    for (int day = 1; day <= days; ++day) {
+        const int slot = table.FindEntry(regional.dateToStr(QDate(year, month, day)));
+        if (slot == 0)
             continue;
-        marks.entryDays << *found;
-        if (!isBlank(entry.text(DiaryField::TestSubject)))
-            marks.testDays << *found;
+        marks.entryDays << day;
+        if (!isBlank(table.slot(slot).text(DiaryField::TestSubject)))
+            marks.testDays << day;
     }
-    std::sort(marks.entryDays.begin(), marks.entryDays.end());
-    std::sort(marks.testDays.begin(), marks.testDays.end());
     return marks;
 }
 

@@ -10,7 +10,12 @@ DiaryTable::DiaryTable() : m_slots(SlotCount) {}
 TDiaryEntry& DiaryTable::slot(int k) {
     if (k < 1 || k > SlotCount)
         throw std::out_of_range("diary slot out of range");
-    m_indexStale = true;
+    // A few changed slots are brought into the index one by one; many (reading a file) rebuild it.
+    constexpr size_t MaxTouchedSlots = 16;
+    if (m_indexBuilt && m_touchedSlots.size() < MaxTouchedSlots)
+        m_touchedSlots.push_back(k);
+    else
+        m_indexBuilt = false;
     return m_slots[static_cast<size_t>(k - 1)];
 }
 
@@ -35,20 +40,74 @@ template <typename Key> Key storedKey(QByteArrayView characters) {
 
 } // namespace
 
-// Sorted by key and then by slot, so the first pair of a key holds the slot a scan from slot 1 finds.
-void DiaryTable::updateIndex() const {
-    if (!m_indexStale)
-        return;
+void DiaryTable::rebuildIndex() const {
     m_entryCount = 0;
-    while (m_entryCount < SlotCount && m_slots[static_cast<size_t>(m_entryCount)].isPresent())
-        ++m_entryCount;
     m_keysInOrder.clear();
-    m_keysInOrder.reserve(static_cast<size_t>(m_entryCount));
-    for (int k = 1; k <= m_entryCount; ++k)
-        m_keysInOrder.emplace_back(
-            storedKey<StoredKey>(m_slots[static_cast<size_t>(k - 1)].storedBytes(DiaryField::EntryDate)), k);
+    m_indexedKeys.clear();
+    extendPrefix();
     std::sort(m_keysInOrder.begin(), m_keysInOrder.end());
-    m_indexStale = false;
+    m_touchedSlots.clear();
+    m_indexBuilt = true;
+}
+
+// Takes the present slots right after the prefix into it (unsorted: the caller sorts or inserts).
+void DiaryTable::extendPrefix() const {
+    while (m_entryCount < SlotCount && m_slots[static_cast<size_t>(m_entryCount)].isPresent()) {
+        const StoredKey key = storedKey<StoredKey>(
+            m_slots[static_cast<size_t>(m_entryCount)].storedBytes(DiaryField::EntryDate));
+        ++m_entryCount;
+        m_indexedKeys.push_back(key);
+        m_keysInOrder.emplace_back(key, m_entryCount);
+    }
+}
+
+void DiaryTable::cutPrefix(int newCount) const {
+    m_keysInOrder.erase(
+        std::remove_if(m_keysInOrder.begin(), m_keysInOrder.end(),
+                       [newCount](const IndexEntry& entry) { return entry.second > newCount; }),
+        m_keysInOrder.end());
+    m_indexedKeys.resize(static_cast<size_t>(newCount));
+    m_entryCount = newCount;
+}
+
+// One changed slot: inside the prefix it keeps its place with its new key, or ends the prefix when
+// it became absent; right after the prefix, being present, it lengthens it; further out it does not
+// count.
+void DiaryTable::reindexSlot(int k) const {
+    const TDiaryEntry& entry = m_slots[static_cast<size_t>(k - 1)];
+    if (k <= m_entryCount) {
+        if (!entry.isPresent()) {
+            cutPrefix(k - 1);
+            return;
+        }
+        const StoredKey oldKey = m_indexedKeys[static_cast<size_t>(k - 1)];
+        const StoredKey newKey = storedKey<StoredKey>(entry.storedBytes(DiaryField::EntryDate));
+        if (oldKey == newKey)
+            return;
+        m_keysInOrder.erase(
+            std::lower_bound(m_keysInOrder.begin(), m_keysInOrder.end(), IndexEntry(oldKey, k)));
+        m_keysInOrder.insert(
+            std::lower_bound(m_keysInOrder.begin(), m_keysInOrder.end(), IndexEntry(newKey, k)),
+            IndexEntry(newKey, k));
+        m_indexedKeys[static_cast<size_t>(k - 1)] = newKey;
+    } else if (k == m_entryCount + 1 && entry.isPresent()) {
+        const auto before = static_cast<std::ptrdiff_t>(m_keysInOrder.size());
+        extendPrefix();
+        std::sort(m_keysInOrder.begin() + before, m_keysInOrder.end());
+        std::inplace_merge(m_keysInOrder.begin(), m_keysInOrder.begin() + before, m_keysInOrder.end());
+    }
+}
+
+void DiaryTable::updateIndex() const {
+    if (!m_indexBuilt) {
+        rebuildIndex();
+        return;
+    }
+    std::sort(m_touchedSlots.begin(), m_touchedSlots.end());
+    m_touchedSlots.erase(std::unique(m_touchedSlots.begin(), m_touchedSlots.end()), m_touchedSlots.end());
+    for (int k : m_touchedSlots)
+        reindexSlot(k);
+    m_touchedSlots.clear();
 }
 
 int DiaryTable::CountEntries() const {

@@ -41,15 +41,25 @@ public:
     void appendRecordBeyondTable(const char* record);
 
 private:
+    // A date key as it is stored: its length byte and up to ten characters, zero-padded.
+    using StoredKey = std::array<char, 11>;
+    using IndexEntry = std::pair<StoredKey, int>;
+
     void updateIndex() const;
+    void rebuildIndex() const;
+    void reindexSlot(int k) const;
+    void extendPrefix() const;
+    void cutPrefix(int newCount) const;
 
     std::vector<TDiaryEntry> m_slots;
     QByteArray m_recordsBeyondTable;
 
-    // A date key as it is stored: its length byte and up to ten characters, zero-padded.
-    using StoredKey = std::array<char, 11>;
-
-    mutable bool m_indexStale = true;
+    // The index: the present prefix's length, its keys sorted by key and then by slot (the first pair
+    // of a key is the slot a scan from slot 1 finds), each slot's key as indexed, and the slots handed
+    // out for writing since, which the next lookup brings into the index one by one.
+    mutable bool m_indexBuilt = false;
     mutable int m_entryCount = 0;
-    mutable std::vector<std::pair<StoredKey, int>> m_keysInOrder; // slots 1..m_entryCount by key, then slot
+    mutable std::vector<IndexEntry> m_keysInOrder;
+    mutable std::vector<StoredKey> m_indexedKeys; // of slots 1..m_entryCount
+    mutable std::vector<int> m_touchedSlots;
 };

@@ -15,6 +15,9 @@ start_xvfb() {
         sleep 0.1
     done
     export DISPLAY=":$(tr -d '\n' <"$fdfile")"
+    # A Polish keyboard, as a pupil's: its letters are on the map, so typing them needs no change of
+    # the map that a busy program could miss.
+    setxkbmap -display "$DISPLAY" pl 2>/dev/null || true
     export QT_QPA_PLATFORM=xcb
     rm -f "$fdfile"
 }
@@ -71,4 +74,14 @@ prepare_quiet_start() {
     : >"$folder/dane.ekd"
     : >"$folder/Notatki.ekd"
     head -c 840 /dev/zero >"$folder/plan.ekd"
+}
+
+# Types text into the focused window as a pupil does. For a letter outside ASCII xdotool changes the
+# keyboard map before the key; the longer pause between keys lets the program see each new map before
+# the next change, which a busy machine otherwise loses.
+type_text() {
+    local LC_ALL=C.UTF-8
+    local delay=40
+    [[ $1 =~ ^[\ -~]*$ ]] || delay=120
+    xdotool type --delay "$delay" -- "$1"
 }

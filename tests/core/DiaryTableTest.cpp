@@ -91,18 +91,27 @@ TEST(DiaryTable, LookupsAnswerExactlyWhatAScanFromSlotOneFinds) {
         for (int k = 1; k <= filled; ++k)
             present(table, k, QStringLiteral("k%1").arg(pick(1, keys)));
         for (int step = 0; step < 60; ++step) {
-            switch (pick(0, 3)) {
-            case 0: // a slot changes its key
-                present(table, pick(1, DiaryTable::SlotCount), QStringLiteral("k%1").arg(pick(1, keys)));
-                break;
-            case 1: // a slot is emptied, cutting the present entries short
-                table.slot(pick(1, DiaryTable::SlotCount)).bytes.fill(0);
-                break;
-            case 2: // a damaged length byte
-                table.slot(pick(1, DiaryTable::SlotCount)).bytes[0] = char(pick(11, 255));
-                break;
-            default:
-                break;
+            // one to three changes between lookups, now and then a burst of many
+            const int changes = pick(0, 9) == 0 ? pick(10, 40) : pick(1, 3);
+            for (int change = 0; change < changes; ++change) {
+                const int k =
+                    pick(0, 3) == 0
+                        ? pick(1, DiaryTable::SlotCount)
+                        : std::max(1, std::min(DiaryTable::SlotCount, scanCount(table) + pick(-3, 2)));
+                switch (pick(0, 3)) {
+                case 0: // a slot takes a key, perhaps one it shares with others
+                    present(table, k, QStringLiteral("k%1").arg(pick(1, keys)));
+                    break;
+                case 1: // a slot is emptied, cutting the present entries short
+                    table.slot(k).bytes.fill(0);
+                    break;
+                case 2: // a damaged length byte
+                    table.slot(k).bytes[0] = char(pick(11, 255));
+                    break;
+                default: // handed out for writing and left as it was
+                    table.slot(k);
+                    break;
+                }
             }
             ASSERT_EQ(table.CountEntries(), scanCount(table));
             for (int probe = 0; probe < 5; ++probe) {

@@ -49,13 +49,13 @@ xdotool mousemove --window "$about" 124 140 click 1
 sleep 0.3
 xdotool mousemove --window "$about" 60 296 click 1
 sleep 0.2
-xdotool type --delay 40 "$name"
+type_text "$name"
 xdotool mousemove --window "$about" 30 336 click 1
 sleep 0.2
-xdotool type --delay 40 "$age"
+type_text "$age"
 xdotool mousemove --window "$about" 60 376 click 1
 sleep 0.2
-xdotool type --delay 40 "$email"
+type_text "$email"
 sleep 0.3
 xdotool mousemove --window "$about" 356 411 click 1
 

@@ -25,7 +25,7 @@ window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did 
 subject='Język polski'
 xdotool mousemove --window "$window" 300 101 click 1 # into the test field "Sprawdzian:"
 sleep 0.2
-xdotool type --delay 40 "$subject"
+type_text "$subject"
 sleep 0.3
 xdotool mousemove --window "$window" 667 16 click 1 # the close symbol at the right of the title bar
 

@@ -46,9 +46,9 @@ first='Zeszyt do polskiego'
 second='kupić ołówek, żółty'
 xdotool mousemove --window "$window" 100 300 click 1 # into the notes pad
 sleep 0.2
-xdotool type --delay 40 "$first"
+type_text "$first"
 xdotool key Return
-xdotool type --delay 40 "$second"
+type_text "$second"
 sleep 0.3
 xdotool mousemove --window "$window" 623 406 click 1 # "Koniec" at the bottom of the right panel
 wait_for_end

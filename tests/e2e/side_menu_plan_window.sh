@@ -31,7 +31,7 @@ xdotool mousemove --window "$window" 620 203 click 1 # "Ustaw Plan lekcji"
 plan=$(wait_for_window 'Ustaw Plan Lekcji') || { echo "the plan window did not open"; exit 1; }
 xdotool mousemove --window "$plan" 110 113 click 1 # Monday's first lesson
 sleep 0.2
-xdotool type --delay 40 'Matematyka'
+type_text 'Matematyka'
 sleep 0.2
 xdotool mousemove --window "$plan" 388 325 click 1 # "Zapisz plan lekcji"
 for i in $(seq 50); do

@@ -25,7 +25,7 @@ window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did 
 subject='Matematyka'
 xdotool mousemove --window "$window" 300 101 click 1 # into the test field "Sprawdzian:"
 sleep 0.2
-xdotool type --delay 40 "$subject"
+type_text "$subject"
 sleep 0.3
 kill -TERM "$vardel"
 
