@@ -10,11 +10,14 @@
 
 namespace {
 
-// A name or value as the program writes them: printable, no brackets, no '=', no blank at an end.
+// A name or value as the program writes them: printable, no brackets, no '=', no blank at an end, not
+// wrapped in a pair of quotes (which reading takes off, as private-profile reading does).
 bool plain(const QByteArray& text, bool emptyAllowed) {
     if (text.isEmpty())
         return emptyAllowed;
     if (text.front() == ' ' || text.back() == ' ')
+        return false;
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
         return false;
     for (char c : text)
         if (c < 0x21 && c != ' ')
