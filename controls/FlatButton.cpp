@@ -8,6 +8,10 @@ FlatButtonColors FlatButtonColors::standard() {
     return {FlatStyle::TitleBlue, FlatStyle::SkyBlue, FlatStyle::TitleBlue, FlatStyle::TextBlue};
 }
 
+FlatButtonColors FlatButtonColors::secondaryWindow() {
+    return {FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue, FlatStyle::TitleBlue};
+}
+
 FlatButton::FlatButton(const QString& name, const QString& caption, QWidget* parent,
                        const FlatButtonColors& colors)
     : QPushButton(caption, parent), m_colors(colors) {

@@ -15,6 +15,8 @@ struct FlatButtonColors {
 
     // Thin blue border, white face that turns sky blue under the mouse.
     static FlatButtonColors standard();
+    // The buttons of the secondary windows: a lighter border, a pale face when focused or pressed.
+    static FlatButtonColors secondaryWindow();
 };
 
 // A push button in the flat style.

@@ -80,8 +80,7 @@ RestoreWindow::RestoreWindow(Platform& platform)
     Status = makeLabel(QStringLiteral("Status"), QString(), this, 12, 342);
     Status->setFixedWidth(576);
 
-    const FlatButtonColors colors{FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue,
-                                  FlatStyle::TitleBlue};
+    const FlatButtonColors colors = FlatButtonColors::secondaryWindow();
     Restore = new FlatButton(QStringLiteral("Restore"), QStringLiteral("Wczytaj kopię"), this, colors);
     Restore->setGeometry(12, 372, 110, 25);
     Restore->setToolTip(QStringLiteral("Wczytuje wybraną kopię w miejsce obecnego dziennika"));

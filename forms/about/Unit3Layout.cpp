@@ -137,11 +137,11 @@ void TOProgramie::buildSignUpPage() {
         {&FlatRadioButton3, "FlatRadioButton3", QStringLiteral("Rzadko"), 160,
          &TOProgramie::FlatRadioButton3Click},
     };
-    for (const auto& spec : radios) {
-        auto* radio = new FlatRadioButton(QLatin1String(spec.name), spec.caption, Panel7);
-        radio->setGeometry(168, spec.top, 121, 17);
-        connect(radio, &QAbstractButton::clicked, this, spec.click);
-        *spec.button = radio;
+    for (const auto& item : radios) {
+        auto* radio = new FlatRadioButton(QLatin1String(item.name), item.caption, Panel7);
+        radio->setGeometry(168, item.top, 121, 17);
+        connect(radio, &QAbstractButton::clicked, this, item.click);
+        *item.button = radio;
     }
     FlatRadioButton1->setChecked(true);
 

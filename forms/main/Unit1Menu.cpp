@@ -41,12 +41,12 @@ void TForm1::buildSideMenus() {
         {&FlatButton9, "FlatButton9", QStringLiteral("Pomoc"), 176},
         {&FlatButton30, "FlatButton30", QStringLiteral("Statystyki"), 208},
     };
-    for (const auto& spec : mainButtons) {
-        auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, ppanel);
-        button->setGeometry(0, spec.top, MenuWidth, 22);
+    for (const auto& item : mainButtons) {
+        auto* button = new FlatButton(QLatin1String(item.name), item.caption, ppanel);
+        button->setGeometry(0, item.top, MenuWidth, 22);
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        *spec.button = button;
+        *item.button = button;
     }
 
     const FlatButtonColors itemColors{SubMenuFace, FlatStyle::FocusBlue, FlatStyle::PaleBlue,

@@ -54,8 +54,7 @@ void TUstawPlanLekcji::buildBoxes() {
 }
 
 void TUstawPlanLekcji::buildButtons() {
-    const FlatButtonColors colors{FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue,
-                                  FlatStyle::TitleBlue};
+    const FlatButtonColors colors = FlatButtonColors::secondaryWindow();
     const struct {
         FlatButton** button;
         const char* name;
@@ -77,13 +76,13 @@ void TUstawPlanLekcji::buildButtons() {
          &TUstawPlanLekcji::FlatButton2Click},
     };
     QWidget* previous = PlanEdits.back();
-    for (const auto& spec : buttons) {
-        auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, this, colors);
-        button->setGeometry(spec.left, 313, 89, 24);
-        button->setToolTip(spec.hint);
-        connect(button, &QPushButton::clicked, this, spec.click);
+    for (const auto& item : buttons) {
+        auto* button = new FlatButton(QLatin1String(item.name), item.caption, this, colors);
+        button->setGeometry(item.left, 313, 89, 24);
+        button->setToolTip(item.hint);
+        connect(button, &QPushButton::clicked, this, item.click);
         setTabOrder(previous, button);
         previous = button;
-        *spec.button = button;
+        *item.button = button;
     }
 }

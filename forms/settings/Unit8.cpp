@@ -173,8 +173,7 @@ void TUstawienia::buildHiddenControls() {
 
 // The window shows no hints for its own controls; the buttons keep their hint texts as status tips.
 void TUstawienia::buildButtons() {
-    const FlatButtonColors colors{FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue,
-                                  FlatStyle::TitleBlue};
+    const FlatButtonColors colors = FlatButtonColors::secondaryWindow();
     const struct {
         FlatButton** button;
         const char* name;
@@ -202,11 +201,11 @@ void TUstawienia::buildButtons() {
          {288, 248, 65, 25},
          &TUstawienia::FlatSpeedButton1Click},
     };
-    for (const auto& spec : buttons) {
-        auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, this, colors);
-        button->setGeometry(spec.place);
-        button->setStatusTip(spec.hint);
-        connect(button, &QPushButton::clicked, this, spec.click);
-        *spec.button = button;
+    for (const auto& item : buttons) {
+        auto* button = new FlatButton(QLatin1String(item.name), item.caption, this, colors);
+        button->setGeometry(item.place);
+        button->setStatusTip(item.hint);
+        connect(button, &QPushButton::clicked, this, item.click);
+        *item.button = button;
     }
 }

@@ -59,8 +59,7 @@ TSrednieOcen::TSrednieOcen(Platform& platform, TForm1* mainWindow)
     Wykres->setGeometry(388, 62, 224, 292);
     Wykres->setToolTip(QStringLiteral("Średnie ocen z przedmiotów na skali od 1 do 6"));
 
-    const FlatButtonColors colors{FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue,
-                                  FlatStyle::TitleBlue};
+    const FlatButtonColors colors = FlatButtonColors::secondaryWindow();
     const struct {
         FlatButton** button;
         const char* name;
@@ -88,12 +87,12 @@ TSrednieOcen::TSrednieOcen(Platform& platform, TForm1* mainWindow)
          {530, 364, 82, 25},
          &TSrednieOcen::FlatButton3Click},
     };
-    for (const auto& spec : buttons) {
-        auto* button = new FlatButton(QLatin1String(spec.name), spec.caption, this, colors);
-        button->setGeometry(spec.place);
-        button->setToolTip(spec.hint);
-        connect(button, &QPushButton::clicked, this, spec.click);
-        *spec.button = button;
+    for (const auto& item : buttons) {
+        auto* button = new FlatButton(QLatin1String(item.name), item.caption, this, colors);
+        button->setGeometry(item.place);
+        button->setToolTip(item.hint);
+        connect(button, &QPushButton::clicked, this, item.click);
+        *item.button = button;
     }
 }
 
