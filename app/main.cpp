@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "controls/FlatStyle.h"
+#include "controls/ProgramStyle.h"
 #include "forms/about/Unit3.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
@@ -19,7 +20,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
     setUpDesktop(app, QStringLiteral("vardel"));
 

@@ -12,6 +12,7 @@
 
 #include "bench/BenchFolder.h"
 #include "controls/FlatStyle.h"
+#include "controls/ProgramStyle.h"
 #include "ui/MainWindowHarness.h"
 
 namespace {
@@ -30,7 +31,7 @@ long residentKilobytes() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
     const int changes = argc > 1 ? std::atoi(argv[1]) : 10000;
 

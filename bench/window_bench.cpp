@@ -14,6 +14,7 @@
 #include "controls/FlatButton.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatStyle.h"
+#include "controls/ProgramStyle.h"
 #include "platform/AtomicFile.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
@@ -121,7 +122,7 @@ BENCHMARK(BM_CreateTheFiveWindows)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

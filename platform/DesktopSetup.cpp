@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 QIcon programIcon() {
@@ -25,6 +26,9 @@ bool loadQtPolishTranslations(QCoreApplication& app) {
 
 void setUpDesktop(QApplication& app, const QString& desktopFileName) {
     QGuiApplication::setDesktopFileName(desktopFileName);
-    QApplication::setWindowIcon(programIcon());
     loadQtPolishTranslations(app);
+    // Decoding the icon's six sizes would hold up the first window, so the icon follows at the
+    // event loop's first turn, right after the window is on screen; window managers take a changed
+    // icon at once.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(programIcon()); });
 }

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "controls/FlatStyle.h"
+#include "controls/ProgramStyle.h"
 #include "platform/DesktopSetup.h"
 #include "platform/QtPlatform.h"
 #include "restore/RestoreWindow.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     initResources();
     QApplication::setApplicationName(QStringLiteral("Kopia"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
     setUpDesktop(app, QStringLiteral("vardel-kopia"));
 

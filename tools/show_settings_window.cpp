@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "controls/FlatStyle.h"
+#include "controls/ProgramStyle.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
 #include "forms/settings/Unit8.h"
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
 
     QtPlatform platform;

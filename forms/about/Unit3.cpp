@@ -29,6 +29,9 @@ TOProgramie::TOProgramie(Platform& platform, QWidget* mainWindow)
                     QStringLiteral("Panel6")}) {
     setObjectName(QStringLiteral("OProgramie"));
     setWindowTitle(QStringLiteral("O programie..."));
+}
+
+void TOProgramie::createControls() {
     buildTop();
     buildProgramPage();
     buildSignUpPage();

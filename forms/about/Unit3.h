@@ -72,6 +72,7 @@ public:
     FlatButton* FlatButton6 = nullptr;
 
 protected:
+    void createControls() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

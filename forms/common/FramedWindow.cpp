@@ -35,6 +35,19 @@ FramedWindow::FramedWindow(Platform& platform, QWidget* mainWindow, QSize client
     }
 }
 
+void FramedWindow::ensureControlsBuilt() {
+    if (m_controlsBuilt)
+        return;
+    m_controlsBuilt = true;
+    createControls();
+}
+
+void FramedWindow::setVisible(bool visible) {
+    if (visible)
+        ensureControlsBuilt();
+    QDialog::setVisible(visible);
+}
+
 void FramedWindow::addDragHandle(QWidget* handle) {
     handle->installEventFilter(this);
 }

@@ -16,6 +16,9 @@ struct FrameNames {
 // A secondary window of the program: borderless, framed by four 3-pixel dark-blue panels, shown
 // modally and centred over the main window at every showing, hidden (never destroyed) when closed,
 // and dragged by its bare background or by the controls it names as drag handles.
+//
+// The window is created with the program, but its controls are laid only before its first showing
+// (or when something asks for them earlier), so that the start-up builds only the main window.
 class FramedWindow : public QDialog {
 public:
     // The opacity of the translucent windows, 230 of 255.
@@ -29,7 +32,17 @@ public:
     FlatPanel* frameLeft() const { return m_frame[2]; }
     FlatPanel* frameRight() const { return m_frame[3]; }
 
+    // Lays the controls now, if they are not laid yet.
+    void ensureControlsBuilt();
+    bool controlsBuilt() const { return m_controlsBuilt; }
+
+    void setVisible(bool visible) override;
+
 protected:
+    // Lays the window's controls at their places; called once. A window that lays them in its
+    // constructor leaves this empty.
+    virtual void createControls() {}
+
     // A left-button press on the handle starts dragging the window, as on the bare background.
     void addDragHandle(QWidget* handle);
 
@@ -41,4 +54,5 @@ protected:
 
 private:
     FlatPanel* m_frame[4] = {};
+    bool m_controlsBuilt = false;
 };

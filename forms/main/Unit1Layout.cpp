@@ -3,7 +3,6 @@
 #include "forms/main/Unit1.h"
 
 #include <QCalendarWidget>
-#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
@@ -134,11 +133,6 @@ void TForm1::buildCalendar() {
                        "#qt_calendar_navigationbar QToolButton::menu-indicator { image: none; }"
                        "#qt_calendar_navigationbar QSpinBox { color: %2; background: %1; border: none; }")
             .arg(FlatStyle::cssColor(FlatStyle::TitleBlue), FlatStyle::cssColor(FlatStyle::SkyBlue)));
-
-    if (auto* previous = Kalendarz->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
-        previous->setIcon(QIcon(QStringLiteral(":/images/month_previous.png")));
-    if (auto* next = Kalendarz->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
-        next->setIcon(QIcon(QStringLiteral(":/images/month_next.png")));
 
     connect(Kalendarz, &QCalendarWidget::selectionChanged, this, &TForm1::onCalendarSelectionChanged);
     connect(Kalendarz, &QCalendarWidget::clicked, this, &TForm1::onCalendarClicked);

@@ -49,7 +49,7 @@ void TForm1::LoadDaySubjects() {
         if (dayName != PlanDayNames[day])
             continue;
         for (int lesson = 1; lesson <= TLessonPlan::LessonsPerDay; ++lesson)
-            SubjectEdits[lesson - 1]->setText(UstawPlanLekcji->planEdit(day, lesson)->text());
+            SubjectEdits[lesson - 1]->setText(UstawPlanLekcji->Plan.text(TLessonPlan::slotOf(day, lesson)));
         return;
     }
 }

@@ -20,9 +20,6 @@ TUstawPlanLekcji::TUstawPlanLekcji(Platform& platform, QWidget* mainWindow)
                     QStringLiteral("Panel6")}) {
     setObjectName(QStringLiteral("UstawPlanLekcji"));
     setWindowTitle(QStringLiteral("Ustaw Plan Lekcji"));
-    buildHeadings();
-    buildBoxes();
-    buildButtons();
     PlanFilePath = m_platform.programFolder() + QStringLiteral("plan.ekd");
     FormCreate();
 }
@@ -30,6 +27,18 @@ TUstawPlanLekcji::TUstawPlanLekcji(Platform& platform, QWidget* mainWindow)
 void TUstawPlanLekcji::FormCreate() {
     if (!ReadPlanFile(PlanFilePath, Plan))
         m_platform.showMessage(PlanFileMissingMessage);
+    if (controlsBuilt())
+        showPlanInBoxes();
+}
+
+void TUstawPlanLekcji::createControls() {
+    buildHeadings();
+    buildBoxes();
+    buildButtons();
+    showPlanInBoxes();
+}
+
+void TUstawPlanLekcji::showPlanInBoxes() {
     for (int slot = 0; slot < TLessonPlan::SlotCount; ++slot)
         PlanEdits[slot]->setText(Plan.text(slot));
 }

@@ -22,7 +22,8 @@ public:
     TLessonPlan Plan;
     QString PlanFilePath;
 
-    // Loading: reads plan.ekd into the plan record and sets the 40 boxes from it.
+    // Loading: reads plan.ekd into the plan record and sets the 40 boxes from it (boxes laid later
+    // start from the record).
     void FormCreate();
     void FlatButton1Click(); // "Zapisz plan lekcji"
     void FlatButton2Click(); // "Zamknij"
@@ -44,11 +45,13 @@ public:
     FlatButton* FlatButton4 = nullptr;
 
 protected:
+    void createControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildHeadings();
     void buildBoxes();
     void buildButtons();
+    void showPlanInBoxes();
     void setButtonsVisible(bool visible);
 };

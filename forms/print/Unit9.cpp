@@ -26,6 +26,9 @@ Tdrukuj_wpis::Tdrukuj_wpis(Platform& platform, TForm1* mainWindow)
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("drukuj_wpis"));
     setWindowTitle(QStringLiteral("Drukuj wpis"));
+}
+
+void Tdrukuj_wpis::createControls() {
     buildPaper();
     buildButtons();
 }

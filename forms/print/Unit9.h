@@ -49,6 +49,7 @@ public:
     FlatSpeedButton* FlatSpeedButton1 = nullptr;
 
 protected:
+    void createControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:

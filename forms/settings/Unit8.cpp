@@ -49,10 +49,13 @@ TUstawienia::TUstawienia(Platform& platform, TForm1* mainWindow)
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("Ustawienia"));
     setWindowTitle(QStringLiteral("Ustawienia"));
+    FormCreate();
+}
+
+void TUstawienia::createControls() {
     buildControls();
     buildHiddenControls();
     buildButtons();
-    FormCreate();
 }
 
 void TUstawienia::FormCreate() {

@@ -50,6 +50,7 @@ public:
     FlatButton* FlatSpeedButton1 = nullptr;
 
 protected:
+    void createControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -34,7 +34,9 @@ TSrednieOcen::TSrednieOcen(Platform& platform, TForm1* mainWindow)
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("SrednieOcen"));
     setWindowTitle(QStringLiteral("Średnie ocen"));
+}
 
+void TSrednieOcen::createControls() {
     Label1 = makeStatsTitle(QStringLiteral("Label1"), QStringLiteral("Średnie ocen"), this);
     addDragHandle(Label1);
     RokLabel = makeLabel(QStringLiteral("RokLabel"), QString(), this, 14, 40, true);

@@ -38,6 +38,7 @@ public:
     FlatButton* FlatButton3 = nullptr;
 
 protected:
+    void createControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:

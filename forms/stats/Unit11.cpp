@@ -19,7 +19,9 @@ TSprawdziany::TSprawdziany(Platform& platform, TForm1* mainWindow)
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("Sprawdziany"));
     setWindowTitle(QStringLiteral("Sprawdziany"));
+}
 
+void TSprawdziany::createControls() {
     Label1 = makeStatsTitle(QStringLiteral("Label1"), QStringLiteral("Sprawdziany"), this);
     addDragHandle(Label1);
     OkresLabel = makeLabel(QStringLiteral("OkresLabel"), QString(), this, 14, 40, true);

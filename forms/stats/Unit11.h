@@ -31,6 +31,7 @@ public:
     FlatButton* FlatButton1 = nullptr;
 
 protected:
+    void createControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:

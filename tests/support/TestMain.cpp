@@ -5,12 +5,13 @@
 #include <QApplication>
 
 #include "controls/FlatStyle.h"
+#include "controls/ProgramStyle.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

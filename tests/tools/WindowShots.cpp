@@ -13,6 +13,7 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
 #include "controls/FlatStyle.h"
+#include "controls/ProgramStyle.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -100,7 +101,7 @@ bool save(QWidget& window, const QDir& out, const char* name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
 

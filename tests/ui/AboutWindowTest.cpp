@@ -72,6 +72,7 @@ TEST(AboutWindow, ControlsSitAtTheirPlaces) {
     MainWindowHarness h;
     h.start();
     TOProgramie& about = *h.aboutWindow;
+    about.ensureControlsBuilt(); // used before its first showing
     EXPECT_EQ(about.size(), QSize(415, 434));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("O programie..."));
     const struct {
@@ -174,6 +175,7 @@ TEST(AboutWindow, ExactlyOneUsageButtonIsCheckedWhateverIsClicked) {
     MainWindowHarness h;
     h.start();
     TOProgramie& about = *h.aboutWindow;
+    about.ensureControlsBuilt(); // used before its first showing
     about.show();
     about.FlatButton4Click();
     FlatRadioButton* buttons[] = {about.FlatRadioButton1, about.FlatRadioButton2, about.FlatRadioButton3};
@@ -200,6 +202,7 @@ TEST(AboutWindow, AnEmptyFieldBeepsShowsTheMessageAndOpensNothing) {
     MainWindowHarness h;
     h.start();
     TOProgramie& about = *h.aboutWindow;
+    about.ensureControlsBuilt(); // used before its first showing
     int beeps = 0;
     for (const auto& c : cases) {
         fillForm(about, QString::fromUtf8(c.name), QString::fromUtf8(c.age), QString::fromUtf8(c.email));
@@ -219,6 +222,7 @@ TEST(AboutWindow, WyslijOpensAMailToTheMakerWithTheFormsLinesExactly) {
     MainWindowHarness h;
     h.start();
     TOProgramie& about = *h.aboutWindow;
+    about.ensureControlsBuilt(); // used before its first showing
     fillForm(about, QStringLiteral("Zofia Żółtowska"), QStringLiteral("13"),
              QStringLiteral("zosia@example.org"));
     const QString common = QStringLiteral("Imię i nazwisko Zofia Żółtowska     \r\n"
@@ -266,6 +270,7 @@ TEST(AboutWindow, TypedDelimitersAndLineBreaksStayInsideTheBody) {
     MainWindowHarness h;
     h.start();
     TOProgramie& about = *h.aboutWindow;
+    about.ensureControlsBuilt(); // used before its first showing
     for (const QString& text : hostile) {
         SCOPED_TRACE(text.toStdString());
         fillForm(about, text, text, text);

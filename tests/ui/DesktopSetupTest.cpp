@@ -54,6 +54,20 @@ TEST(DesktopSetup, ProgramIconIsDrawnAtEveryLauncherSize) {
     }
 }
 
+TEST(DesktopSetup, ProgramIconComesAtTheFirstTurnOfTheEventLoop) {
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    QApplication::setWindowIcon(QIcon());
+    setUpDesktop(app, QStringLiteral("vardel"));
+    EXPECT_TRUE(QApplication::windowIcon().isNull()); // the first window is not held up by it
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("vardel"));
+    for (QTranslator* translator : app.findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 // The input box of the program (here the backup name's) is Qt's own dialog: under Qt's Polish
 // translations its buttons speak Polish.
 TEST(DesktopSetup, InputBoxButtonsArePolishUnderQtsTranslations) {

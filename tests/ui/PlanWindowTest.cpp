@@ -25,8 +25,12 @@ struct PlanHarness : MainWindowHarness {
         writeFileBytes(planPath(), plan);
         start();
     }
-    TUstawPlanLekcji& window() { return *planWindow; }
-    FlatEdit* box(int number) { return planWindow->PlanEdits[number - 1]; }
+    // The window with its controls, laid as at its first showing.
+    TUstawPlanLekcji& window() {
+        planWindow->ensureControlsBuilt();
+        return *planWindow;
+    }
+    FlatEdit* box(int number) { return window().PlanEdits[number - 1]; }
     // Shows the plan window modally, as the main window does, and runs `whileOpen` inside it.
     void showModally(const std::function<void()>& whileOpen) {
         QTimer::singleShot(0, planWindow.get(), [this, whileOpen] {
@@ -229,6 +233,7 @@ TEST(PlanWindow, AWriteProtectedPlanIsReportedAtEveryLoadingYetFillsTheBoxes) {
     WriteProtection protection(h.planPath());
     h.start();
     EXPECT_EQ(h.platform.messages, QStringList{PlanMissing});
+    h.planWindow->ensureControlsBuilt(); // the boxes come from the plan read at start-up
     EXPECT_EQ(h.planWindow->PlanEdits[0]->text(), QStringLiteral("Polski"));
     h.planWindow->FormCreate();
     EXPECT_EQ(h.platform.messages.size(), 2);
@@ -243,11 +248,31 @@ TEST(PlanWindow, WithoutAPlanFileTheBoxesStartEmptyAndTheFirstSaveMakesIt) {
     QFile::remove(h.planPath());
     h.start();
     EXPECT_EQ(h.platform.messages, QStringList{PlanMissing});
+    h.planWindow->ensureControlsBuilt();
     for (FlatEdit* edit : h.planWindow->PlanEdits)
         EXPECT_EQ(edit->text(), QString());
     h.planWindow->PlanEdits[0]->setText(QStringLiteral("Polski"));
     h.planWindow->FlatButton1Click();
     EXPECT_EQ(readFileBytes(h.planPath()), planRecord({{0, QStringLiteral("Polski")}}));
+}
+
+// The boxes are laid at the window's first showing, from the plan of the last loading: the one at
+// start-up or a later loading of a day's subjects.
+TEST(PlanWindow, BoxesLaidAtTheFirstShowingHoldThePlanOfTheLastLoading) {
+    PlanHarness h(planRecord({{0, QStringLiteral("Polski")}}));
+    EXPECT_FALSE(h.planWindow->controlsBuilt());
+    writeFileBytes(h.planPath(), planRecord({{0, QStringLiteral("Fizyka")}, {39, QStringLiteral("WF")}}));
+    h.form->LadujClick();
+    EXPECT_FALSE(h.planWindow->controlsBuilt());
+    QStringList shown;
+    h.showModally([&] {
+        for (FlatEdit* edit : h.planWindow->PlanEdits)
+            shown << edit->text();
+    });
+    ASSERT_EQ(shown.size(), 40);
+    EXPECT_EQ(shown.first(), QStringLiteral("Fizyka"));
+    EXPECT_EQ(shown.last(), QStringLiteral("WF"));
+    EXPECT_EQ(shown.mid(1, 38), QStringList(38, QString()));
 }
 
 TEST(PlanWindow, PrintingCancelledPrintsNothingAndKeepsTheButtons) {

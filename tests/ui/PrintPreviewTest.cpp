@@ -112,6 +112,7 @@ TEST(PrintPreview, ControlsSitAtTheirPlaces) {
     MainWindowHarness h;
     h.start();
     Tdrukuj_wpis& preview = *h.printPreview;
+    preview.ensureControlsBuilt(); // inspected before its first showing
     EXPECT_EQ(preview.size(), QSize(500, 465));
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Drukuj wpis"));
     EXPECT_EQ(preview.palette().color(QPalette::Window), QColor(0xA6, 0xCA, 0xF0));
