@@ -1,26 +1,52 @@
 #include "diary/DiaryFile.h"
 
 #include <cstring>
+#include <vector>
 
 #include <QFile>
 
 #include "platform/AtomicFile.h"
 
+namespace {
+
+// Fills the buffer from the device as far as it goes; fewer bytes only at the end of the file, -1 on
+// a read error.
+qint64 readFully(QIODevice& in, char* buffer, qint64 size) {
+    qint64 filled = 0;
+    while (filled < size) {
+        const qint64 got = in.read(buffer + filled, size - filled);
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    return filled;
+}
+
+} // namespace
+
 bool readDiaryRecords(QIODevice& in, DiaryTable& table) {
     int nextSlot = table.CountEntries() + 1;
-    char record[TDiaryEntry::Size];
+    // Many records per read: a full diary is read in a few dozen calls instead of three thousand.
+    constexpr qint64 RecordsPerRead = 64;
+    std::vector<char> buffer(static_cast<size_t>(RecordsPerRead * TDiaryEntry::Size));
     for (;;) {
-        const qint64 got = in.read(record, TDiaryEntry::Size);
+        const qint64 got = readFully(in, buffer.data(), qint64(buffer.size()));
         if (got < 0)
             return false;
-        if (got < TDiaryEntry::Size)
+        const qint64 wholeRecords = got / TDiaryEntry::Size; // a cut-off last record is left out
+        for (qint64 i = 0; i < wholeRecords; ++i) {
+            const char* record = buffer.data() + i * TDiaryEntry::Size;
+            if (record[0] == 0)
+                continue;
+            if (nextSlot <= DiaryTable::SlotCount)
+                std::memcpy(table.slot(nextSlot++).bytes.data(), record, TDiaryEntry::Size);
+            else
+                table.appendRecordBeyondTable(record);
+        }
+        if (got < qint64(buffer.size()))
             return true;
-        if (record[0] == 0)
-            continue;
-        if (nextSlot <= DiaryTable::SlotCount)
-            std::memcpy(table.slot(nextSlot++).bytes.data(), record, TDiaryEntry::Size);
-        else
-            table.appendRecordBeyondTable(record);
     }
 }
 

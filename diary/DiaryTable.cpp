@@ -1,11 +1,36 @@
 #include "diary/DiaryTable.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/Windows1250.h"
 
-DiaryTable::DiaryTable() : m_slots(SlotCount) {}
+std::unique_ptr<TDiaryEntry[], DiaryTable::FreeSlots> DiaryTable::zeroedSlots() {
+    static_assert(std::is_trivially_copyable_v<TDiaryEntry>);
+    auto* slots = static_cast<TDiaryEntry*>(std::calloc(SlotCount, sizeof(TDiaryEntry)));
+    if (slots == nullptr)
+        throw std::bad_alloc();
+    return std::unique_ptr<TDiaryEntry[], FreeSlots>(slots);
+}
+
+DiaryTable::DiaryTable() : m_slots(zeroedSlots()) {}
+
+DiaryTable::DiaryTable(const DiaryTable& other) : m_slots(zeroedSlots()) {
+    *this = other;
+}
+
+DiaryTable& DiaryTable::operator=(const DiaryTable& other) {
+    if (this == &other)
+        return *this;
+    std::memcpy(static_cast<void*>(m_slots.get()), other.m_slots.get(), SlotCount * sizeof(TDiaryEntry));
+    m_recordsBeyondTable = other.m_recordsBeyondTable;
+    m_indexBuilt = false;
+    m_touchedSlots.clear();
+    return *this;
+}
 
 TDiaryEntry& DiaryTable::slot(int k) {
     if (k < 1 || k > SlotCount)
@@ -26,19 +51,19 @@ const TDiaryEntry& DiaryTable::slot(int k) const {
 }
 
 QByteArrayView DiaryTable::recordBytes(int count) const {
-    return QByteArrayView(m_slots.front().bytes.data(), qsizetype(count) * TDiaryEntry::Size);
+    return QByteArrayView(m_slots[0].bytes.data(), qsizetype(count) * TDiaryEntry::Size);
 }
 
-namespace {
-
-template <typename Key> Key storedKey(QByteArrayView characters) {
-    Key key{};
-    key[0] = static_cast<char>(characters.size());
-    std::copy(characters.begin(), characters.end(), key.begin() + 1);
+DiaryTable::StoredKey DiaryTable::storedKey(QByteArrayView characters) {
+    unsigned char bytes[11] = {static_cast<unsigned char>(characters.size())};
+    std::copy(characters.begin(), characters.end(), bytes + 1);
+    StoredKey key;
+    for (int i = 0; i < 8; ++i)
+        key.head = key.head << 8 | bytes[i];
+    for (int i = 8; i < 11; ++i)
+        key.tail = key.tail << 8 | bytes[i];
     return key;
 }
-
-} // namespace
 
 void DiaryTable::rebuildIndex() const {
     m_entryCount = 0;
@@ -53,8 +78,8 @@ void DiaryTable::rebuildIndex() const {
 // Takes the present slots right after the prefix into it (unsorted: the caller sorts or inserts).
 void DiaryTable::extendPrefix() const {
     while (m_entryCount < SlotCount && m_slots[static_cast<size_t>(m_entryCount)].isPresent()) {
-        const StoredKey key = storedKey<StoredKey>(
-            m_slots[static_cast<size_t>(m_entryCount)].storedBytes(DiaryField::EntryDate));
+        const StoredKey key =
+            storedKey(m_slots[static_cast<size_t>(m_entryCount)].storedBytes(DiaryField::EntryDate));
         ++m_entryCount;
         m_indexedKeys.push_back(key);
         m_keysInOrder.emplace_back(key, m_entryCount);
@@ -81,7 +106,7 @@ void DiaryTable::reindexSlot(int k) const {
             return;
         }
         const StoredKey oldKey = m_indexedKeys[static_cast<size_t>(k - 1)];
-        const StoredKey newKey = storedKey<StoredKey>(entry.storedBytes(DiaryField::EntryDate));
+        const StoredKey newKey = storedKey(entry.storedBytes(DiaryField::EntryDate));
         if (oldKey == newKey)
             return;
         m_keysInOrder.erase(
@@ -120,7 +145,7 @@ int DiaryTable::FindEntry(const QString& dateText) const {
     if (characters.size() > fieldSpan(DiaryField::EntryDate).capacity)
         return 0; // no stored key is that long
     updateIndex();
-    const StoredKey key = storedKey<StoredKey>(characters);
+    const StoredKey key = storedKey(characters);
     const auto first = std::lower_bound(m_keysInOrder.begin(), m_keysInOrder.end(), std::make_pair(key, 0));
     return first != m_keysInOrder.end() && first->first == key ? first->second : 0;
 }

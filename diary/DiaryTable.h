@@ -1,6 +1,8 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,11 @@ public:
     static constexpr int SlotCount = 3001;
 
     DiaryTable(); // every slot zero-filled
+    DiaryTable(const DiaryTable& other);
+    DiaryTable& operator=(const DiaryTable& other);
+    DiaryTable(DiaryTable&&) noexcept = default;
+    DiaryTable& operator=(DiaryTable&&) noexcept = default;
+    ~DiaryTable() = default;
 
     // k in 1..SlotCount.
     TDiaryEntry& slot(int k);
@@ -41,9 +48,25 @@ public:
     void appendRecordBeyondTable(const char* record);
 
 private:
-    // A date key as it is stored: its length byte and up to ten characters, zero-padded.
-    using StoredKey = std::array<char, 11>;
+    // A date key as it is stored, its length byte and up to ten characters zero-padded, packed
+    // big-endian into two numbers, so that two keys compare as numbers in the order of their bytes.
+    struct StoredKey {
+        std::uint64_t head = 0; // the length byte and the first seven characters
+        std::uint32_t tail = 0; // the last three characters
+        bool operator==(const StoredKey& other) const { return head == other.head && tail == other.tail; }
+        bool operator!=(const StoredKey& other) const { return !(*this == other); }
+        bool operator<(const StoredKey& other) const {
+            return head != other.head ? head < other.head : tail < other.tail;
+        }
+    };
     using IndexEntry = std::pair<StoredKey, int>;
+    static StoredKey storedKey(QByteArrayView characters);
+
+    // calloc'd: the slots start as zero pages that take memory only once an entry is written there.
+    struct FreeSlots {
+        void operator()(TDiaryEntry* slots) const { std::free(slots); }
+    };
+    static std::unique_ptr<TDiaryEntry[], FreeSlots> zeroedSlots();
 
     void updateIndex() const;
     void rebuildIndex() const;
@@ -51,7 +74,7 @@ private:
     void extendPrefix() const;
     void cutPrefix(int newCount) const;
 
-    std::vector<TDiaryEntry> m_slots;
+    std::unique_ptr<TDiaryEntry[], FreeSlots> m_slots;
     QByteArray m_recordsBeyondTable;
 
     // The index: the present prefix's length, its keys sorted by key and then by slot (the first pair

@@ -44,6 +44,10 @@ TEST_F(DiaryFileTest, DamagedFilesAreReadAsFarAsTheyHoldWholeRecords) {
         {"1000 bytes", diaryRecord(QStringLiteral("2004-03-05")) + QByteArray(334, 'x'), 1},
         {"665 bytes", diaryRecord(QStringLiteral("2004-03-05")).left(665), 0},
         {"two records", records(2), 2},
+        // the reader takes 64 records at a time
+        {"65 records", records(65), 65},
+        {"64 records and a cut-off one", records(64) + records(1, 65).left(300), 64},
+        {"128 records and a cut-off one", records(128) + records(1, 129).left(665), 128},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
