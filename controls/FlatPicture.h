@@ -12,10 +12,6 @@ public:
     // The picture's own size, known before it is decoded.
     QSize pictureSize() const { return m_pictureSize; }
 
-    // The picture as drawn for a screen's device pixel ratio: above 1 its drawing at twice the size
-    // (name@2x.png) where there is one, which keeps the picture's own size on screen.
-    static QPixmap load(const QString& resource, qreal devicePixelRatio);
-
 protected:
     void showEvent(QShowEvent* event) override;
 

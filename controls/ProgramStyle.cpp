@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCalendarWidget>
 
+#include "controls/ProgramPicture.h"
+
 ProgramStyle::ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
@@ -10,12 +12,12 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
     if (qobject_cast<const QCalendarWidget*>(widget) != nullptr) {
         if (standardIcon == SP_ArrowLeft) {
             if (m_monthPrevious.isNull())
-                m_monthPrevious = QIcon(QStringLiteral(":/images/month_previous.png"));
+                m_monthPrevious = ProgramPicture::icon(QStringLiteral(":/images/month_previous.png"));
             return m_monthPrevious;
         }
         if (standardIcon == SP_ArrowRight) {
             if (m_monthNext.isNull())
-                m_monthNext = QIcon(QStringLiteral(":/images/month_next.png"));
+                m_monthNext = ProgramPicture::icon(QStringLiteral(":/images/month_next.png"));
             return m_monthNext;
         }
     }

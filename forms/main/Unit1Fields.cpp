@@ -12,6 +12,7 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
+#include "controls/ProgramPicture.h"
 #include "forms/main/Unit1.h"
 
 namespace {
@@ -75,7 +76,7 @@ FlatSpeedButton* TForm1::makeScrollButton(const QString& name, const QString& gl
                                           const QRect& place, void (TForm1::*mouseDown)(Qt::MouseButton)) {
     auto* button = new FlatSpeedButton(name, parent);
     button->setGeometry(place);
-    button->setIcon(QIcon(glyph));
+    button->setIcon(ProgramPicture::icon(glyph));
     button->setIconSize(place.size());
     button->installEventFilter(new MouseDownFilter(
         button, [this, mouseDown](Qt::MouseButton pressed) { (this->*mouseDown)(pressed); }));

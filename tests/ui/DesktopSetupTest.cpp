@@ -3,15 +3,17 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QInputDialog>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QTimer>
 #include <QTranslator>
 
-#include "controls/FlatPicture.h"
+#include "controls/ProgramPicture.h"
 #include "platform/DesktopSetup.h"
 #include "platform/QtPlatform.h"
 
@@ -32,13 +34,37 @@ TEST(DesktopSetup, EveryPictureIsAlsoDrawnAtTwiceItsSize) {
     EXPECT_TRUE(names.contains(QStringLiteral("belka.png")));
 }
 
+TEST(DesktopSetup, EveryPictureShowsExactlyItsDrawing) {
+    const QDir images(QStringLiteral(":/images"));
+    for (const QString& name : images.entryList({QStringLiteral("*.png")})) {
+        if (name.endsWith(QLatin1String("@2x.png")))
+            continue;
+        const QString resource = images.filePath(name);
+        const QImage drawing = QImage(resource).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(ProgramPicture::size(resource), drawing.size()) << name.toStdString();
+        // shown from the pixels unpacked by the build, not decoded again
+        const QString packed =
+            QStringLiteral(":/packed/") + QFileInfo(name).completeBaseName() + QStringLiteral(".pixels");
+        EXPECT_TRUE(QResource(packed).isValid()) << name.toStdString();
+        const QImage shown = ProgramPicture::pixmap(resource, 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, drawing) << name.toStdString();
+        const QImage glyph = ProgramPicture::icon(resource)
+                                 .pixmap(drawing.size(), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(glyph, drawing) << name.toStdString();
+    }
+}
+
 TEST(DesktopSetup, PicturesKeepTheirSizeOnScreenAtEveryPixelRatio) {
     const QString resource = QStringLiteral(":/images/belka.png");
-    const QPixmap plain = FlatPicture::load(resource, 1.0);
+    const QPixmap plain = ProgramPicture::pixmap(resource, 1.0);
     EXPECT_EQ(plain.size(), QSize(690, 25));
     EXPECT_EQ(plain.devicePixelRatio(), 1.0);
 
-    const QPixmap sharp = FlatPicture::load(resource, 2.0);
+    const QPixmap sharp = ProgramPicture::pixmap(resource, 2.0);
     EXPECT_EQ(sharp.size(), QSize(1380, 50));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
     EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(690, 25));
