@@ -22,9 +22,8 @@ FlatButton::FlatButton(const QString& name, const QString& caption, QWidget* par
     setAttribute(Qt::WA_Hover);
 }
 
-// Drawn by hand rather than through a style sheet, so that a window of many buttons stays cheap to
-// create: the face at rest, under the mouse or with the focus, or pressed, a 1-pixel border and the
-// caption centred. A pressed face as dark as the border shows the caption in white.
+// The face at rest, under the mouse or with the focus, or pressed; a pressed face as dark as the border
+// shows the caption in white.
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QColor face = m_colors.face;
@@ -36,9 +35,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     } else if (underMouse() || hasFocus()) {
         face = m_colors.focused;
     }
-    painter.fillRect(rect(), face);
-    painter.setPen(m_colors.border);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(isEnabled() ? caption : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    FlatStyle::paintFlatButton(
+        painter, rect(), face, m_colors.border,
+        isEnabled() ? caption : palette().color(QPalette::Disabled, QPalette::ButtonText), text());
 }

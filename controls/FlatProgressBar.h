@@ -7,4 +7,10 @@
 class FlatProgressBar : public QProgressBar {
 public:
     FlatProgressBar(const QString& name, const QColor& borderColor, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_borderColor;
 };

@@ -1,5 +1,8 @@
 #include "controls/FlatSpeedButton.h"
 
+#include <QPainter>
+#include <QStyle>
+
 #include "controls/FlatStyle.h"
 
 FlatSpeedButton::FlatSpeedButton(const QString& name, QWidget* parent) : QToolButton(parent) {
@@ -7,20 +10,39 @@ FlatSpeedButton::FlatSpeedButton(const QString& name, QWidget* parent) : QToolBu
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
 }
 
 FlatSpeedButton::FlatSpeedButton(const QString& name, const QString& caption, QWidget* parent,
                                  const FlatButtonColors& colors)
-    : QToolButton(parent) {
+    : QToolButton(parent), m_colors(colors) {
     setObjectName(name);
     setText(caption);
-    setAutoRaise(true);
+    setAutoRaise(true); // repainted as the mouse comes and goes
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
-                                 "QToolButton:hover { background: %4; }"
-                                 "QToolButton:pressed { background: %5; }")
-                      .arg(FlatStyle::cssColor(colors.border), FlatStyle::cssColor(FlatStyle::White),
-                           FlatStyle::cssColor(colors.caption), FlatStyle::cssColor(colors.focused),
-                           FlatStyle::cssColor(colors.pressed)));
+}
+
+// A button with colours: a white face, the focused face under the mouse, the pressed face while
+// pressed. Without: its glyph alone, centred, or its caption where it has no glyph.
+void FlatSpeedButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_colors) {
+        const QColor face = isDown()       ? m_colors->pressed
+                            : underMouse() ? m_colors->focused
+                                           : FlatStyle::White;
+        FlatStyle::paintFlatButton(painter, rect(), face, m_colors->border,
+                                   isEnabled() ? m_colors->caption
+                                               : palette().color(QPalette::Disabled, QPalette::ButtonText),
+                                   text());
+        return;
+    }
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    if (!icon().isNull()) {
+        const QSize glyph = icon().actualSize(iconSize().boundedTo(size()), mode);
+        icon().paint(&painter, QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, glyph, rect()),
+                     Qt::AlignCenter, mode);
+    } else if (!text().isEmpty()) {
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QToolButton>
 
 #include "controls/FlatButton.h"
@@ -12,4 +14,10 @@ public:
     // A speed button with a caption, a border and faces of the given colours.
     FlatSpeedButton(const QString& name, const QString& caption, QWidget* parent,
                     const FlatButtonColors& colors);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<FlatButtonColors> m_colors; // none: no face and no border, only the glyph
 };

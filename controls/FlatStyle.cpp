@@ -1,5 +1,6 @@
 #include "controls/FlatStyle.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,6 +25,15 @@ void applyEditColors(QWidget* edit, const QColor& textColor) {
     colors.setColor(QPalette::Highlight, TitleBlue);
     colors.setColor(QPalette::HighlightedText, White);
     edit->setPalette(colors);
+}
+
+void paintFlatButton(QPainter& painter, const QRect& place, const QColor& face, const QColor& border,
+                     const QColor& captionColor, const QString& caption) {
+    painter.fillRect(place, face);
+    painter.setPen(border);
+    painter.drawRect(place.adjusted(0, 0, -1, -1));
+    painter.setPen(captionColor);
+    painter.drawText(place, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 
 } // namespace FlatStyle

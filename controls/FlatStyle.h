@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // The program's colours and its one typeface.
@@ -26,5 +28,10 @@ QString cssColor(const QColor& color);
 // The colours of every edit: white face, blue text, a dark-blue selection. The thin sky-blue border is
 // the edit's own.
 void applyEditColors(QWidget* edit, const QColor& textColor = TextBlue);
+
+// A flat button's look, drawn by hand rather than through a style sheet so that a window of many
+// buttons stays cheap to create: its face, a 1-pixel border and the caption centred.
+void paintFlatButton(QPainter& painter, const QRect& place, const QColor& face, const QColor& border,
+                     const QColor& captionColor, const QString& caption);
 
 } // namespace FlatStyle

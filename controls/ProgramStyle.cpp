@@ -2,8 +2,23 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QStyleOptionToolButton>
 
 #include "controls/ProgramPicture.h"
+
+namespace {
+
+// A navigation button is 7 pixels wider and 3 higher than its caption or arrow, which it shows in
+// its middle less 2 pixels on each side.
+constexpr int NavigationPadding = 2;
+const QSize NavigationButtonMargins(7, 3);
+
+bool onCalendarNavigationBar(const QWidget* widget) {
+    return widget != nullptr && widget->parentWidget() != nullptr &&
+           widget->parentWidget()->objectName() == QLatin1String("qt_calendar_navigationbar");
+}
+
+} // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
@@ -22,6 +37,27 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         }
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    if (control == CC_ToolButton && button != nullptr && onCalendarNavigationBar(widget)) {
+        QStyleOptionToolButton label = *button;
+        label.state &= ~(State_MouseOver | State_Sunken | State_On | State_Raised | State_HasFocus);
+        label.features &= ~(QStyleOptionToolButton::HasMenu | QStyleOptionToolButton::MenuButtonPopup);
+        label.rect.adjust(NavigationPadding, 0, -NavigationPadding, 0);
+        drawControl(CE_ToolButtonLabel, &label, painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                     const QWidget* widget) const {
+    if (type == CT_ToolButton && onCalendarNavigationBar(widget))
+        return contentsSize + NavigationButtonMargins;
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }
 
 void ProgramStyle::apply() {

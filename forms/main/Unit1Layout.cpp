@@ -126,13 +126,18 @@ void TForm1::buildCalendar() {
     headerFormat.setFontWeight(QFont::Bold);
     Kalendarz->setHeaderTextFormat(headerFormat);
 
-    Kalendarz->setStyleSheet(
-        QStringLiteral("#qt_calendar_navigationbar { background: %1; min-height: 18px; max-height: 18px; }"
-                       "#qt_calendar_navigationbar QToolButton { color: %2; background: transparent;"
-                       " border: none; font-weight: bold; margin: 0px; padding: 0px 2px; }"
-                       "#qt_calendar_navigationbar QToolButton::menu-indicator { image: none; }"
-                       "#qt_calendar_navigationbar QSpinBox { color: %2; background: %1; border: none; }")
-            .arg(FlatStyle::cssColor(FlatStyle::TitleBlue), FlatStyle::cssColor(FlatStyle::SkyBlue)));
+    // The navigation bar: 18 pixels of the title's blue (its background is the calendar's highlight)
+    // with sky-blue captions, also under the mouse and in the year's box; the program's style draws
+    // its buttons flat.
+    if (auto* bar = Kalendarz->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
+        bar->setFixedHeight(18);
+        QPalette barColors = bar->palette();
+        barColors.setColor(QPalette::ButtonText, FlatStyle::SkyBlue);
+        barColors.setColor(QPalette::HighlightedText, FlatStyle::SkyBlue);
+        barColors.setColor(QPalette::Text, FlatStyle::SkyBlue);
+        barColors.setColor(QPalette::Base, FlatStyle::TitleBlue);
+        bar->setPalette(barColors);
+    }
 
     connect(Kalendarz, &QCalendarWidget::selectionChanged, this, &TForm1::onCalendarSelectionChanged);
     connect(Kalendarz, &QCalendarWidget::clicked, this, &TForm1::onCalendarClicked);
