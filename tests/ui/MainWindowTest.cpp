@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatHint.h"
 #include "controls/FlatSpeedButton.h"
+#include "controls/FlatStyle.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -94,6 +96,40 @@ TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
     EXPECT_EQ(form.FlatHint1->hintHidePause(), 100000);
     EXPECT_EQ(form.Kalendarz->firstDayOfWeek(), Qt::Monday);
     EXPECT_EQ(form.Kalendarz->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+}
+
+// Every drawn pixel of the part of the widget inside the rectangle that is not the background.
+QList<QColor> inkWithin(QWidget* widget, const QRect& place, const QColor& background) {
+    const QImage picture = widget->grab(place).toImage();
+    QList<QColor> ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != background)
+                ink.append(picture.pixelColor(x, y));
+    return ink;
+}
+
+TEST(MainWindow, CalendarDrawsItsTitleAndTheNeighbouringMonthsInTheirBlues) {
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    form.show();
+    // March 2004 begins on a Monday: the first row holds the last week of February.
+    auto* days = form.Kalendarz->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(days, nullptr);
+    const QRect february23 = days->visualRect(days->model()->index(1, 1));
+    const QList<QColor> neighbourInk = inkWithin(days->viewport(), february23, FlatStyle::SkyBlue);
+    ASSERT_FALSE(neighbourInk.isEmpty());
+    for (const QColor& ink : neighbourInk) // #D6E6F8 on sky blue, never a grey
+        EXPECT_GE(ink.blue() - ink.red(), 20) << ink.name().toStdString();
+
+    auto* bar = form.Kalendarz->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), 18);
+    const QList<QColor> titleInk = inkWithin(bar, bar->rect(), FlatStyle::TitleBlue);
+    ASSERT_FALSE(titleInk.isEmpty());
+    for (const QColor& ink : titleInk) // sky-blue captions and arrows, no button faces
+        EXPECT_GT(ink.blue(), ink.red()) << ink.name().toStdString();
+    EXPECT_TRUE(titleInk.contains(FlatStyle::SkyBlue));
 }
 
 TEST(MainWindow, ClockShowsTheTimeInTheLongTimeFormat) {
