@@ -1,28 +1,35 @@
 #include "platform/Windows1250.h"
 
-#include <array>
-
 #include <QHash>
-#include <QStringDecoder>
 
 namespace {
 
-// Both directions come from one table of the 256 byte values, built once from Qt's codec, so that
-// encoding is a lookup and an unknown character can become '?' instead of the codec's substitute.
+// The characters of the bytes 0x80 to 0xFF; the bytes below are ASCII. The five bytes the code page
+// leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) stand for the control characters of the same number,
+// as in the system's converter, so every byte survives decoding and encoding. Built in rather than
+// asked of the system's converter, which would load the ICU libraries and their data at start-up.
+constexpr char16_t UpperHalf[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039, 0x015A,
+    0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122,
+    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
+    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
+    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
+    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
+    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// Encoding looks a character up in the reverse of the table.
 struct CodePage {
-    std::array<char16_t, 256> toUnicode{};
     QHash<char16_t, char> fromUnicode;
 
     CodePage() {
-        QStringDecoder decoder("windows-1250");
-        Q_ASSERT(decoder.isValid());
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = static_cast<char>(byte);
-            const QString s = decoder.decode(QByteArrayView(&c, 1));
-            toUnicode[byte] = s.size() == 1 ? s.at(0).unicode() : u'?';
-            if (s.size() == 1 && s.at(0) != QChar::ReplacementCharacter)
-                fromUnicode.insert(s.at(0).unicode(), c);
-        }
+        fromUnicode.reserve(256);
+        for (int byte = 0; byte < 256; ++byte)
+            fromUnicode.insert(byte < 0x80 ? char16_t(byte) : UpperHalf[byte - 0x80],
+                               static_cast<char>(byte));
     }
 };
 
@@ -49,10 +56,12 @@ QByteArray encode(const QString& text) {
 }
 
 QString decode(QByteArrayView bytes) {
-    const CodePage& page = codePage();
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(page.toUnicode[static_cast<unsigned char>(bytes[i])]);
+    QChar* characters = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        characters[i] = QChar(byte < 0x80 ? char16_t(byte) : UpperHalf[byte - 0x80]);
+    }
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 #include "platform/RegionalSettings.h"
 #include "platform/ShortString.h"
 #include "platform/Windows1250.h"
@@ -23,6 +25,15 @@ TEST(Windows1250, EveryByteSurvivesDecodingAndEncoding) {
     for (int i = 0; i < 256; ++i)
         all[i] = static_cast<char>(i);
     EXPECT_EQ(Windows1250::encode(Windows1250::decode(all)), all);
+}
+
+TEST(Windows1250, EveryByteMeansWhatTheSystemsConverterReadsInIt) {
+    QStringDecoder system("windows-1250");
+    ASSERT_TRUE(system.isValid());
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        EXPECT_EQ(Windows1250::decode(QByteArrayView(&c, 1)), system.decode(QByteArrayView(&c, 1))) << byte;
+    }
 }
 
 TEST(ShortString, ReadClampsTheLengthAndWriteKeepsTheBytesBehindIt) {
