@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,8 +63,9 @@ QPixmap pixmap(const QString& resource, qreal devicePixelRatio) {
         if (pixmap.load(sharpDrawing(resource)))
             return pixmap;
     }
-    const QImage packed = packedImage(resource);
-    return packed.isNull() ? QPixmap(resource) : QPixmap::fromImage(packed);
+    QImage packed = packedImage(resource);
+    // Moved in, the pixmap keeps reading the embedded pixels rather than a copy of them.
+    return packed.isNull() ? QPixmap(resource) : QPixmap::fromImage(std::move(packed));
 }
 
 QIcon icon(const QString& resource) {

@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "controls/ProgramPicture.h"
+
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/vardel-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(ProgramPicture::pixmap(QStringLiteral(":/icons/vardel-%1.png").arg(size), 1.0));
     return icon;
 }
 
@@ -27,8 +29,8 @@ bool loadQtPolishTranslations(QCoreApplication& app) {
 void setUpDesktop(QApplication& app, const QString& desktopFileName) {
     QGuiApplication::setDesktopFileName(desktopFileName);
     loadQtPolishTranslations(app);
-    // Decoding the icon's six sizes would hold up the first window, so the icon follows at the
-    // event loop's first turn, right after the window is on screen; window managers take a changed
-    // icon at once.
+    // Handing the icon's six sizes to the window system would hold up the first window, so the icon
+    // follows at the event loop's first turn, right after the window is on screen; window managers
+    // take a changed icon at once.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(programIcon()); });
 }

@@ -1,5 +1,6 @@
-// Build step: unpacks the window pictures drawn at their ordinary size (resources/images/*.png) into
-// rows of pixels, ready to be shown without decoding, and writes the resource list that embeds them.
+// Build step: unpacks the window pictures drawn at their ordinary size (resources/images/*.png) and
+// the program's icon (resources/icons/*.png) into rows of pixels, ready to be shown without decoding,
+// and writes the resource list that embeds them.
 //   pack_pictures OUTPUT_FOLDER PICTURE.png...
 // Each NAME.png becomes OUTPUT_FOLDER/NAME.pixels: its width and height as 32-bit numbers, then its
 // rows of premultiplied 32-bit ARGB pixels, all in this machine's byte order (the program is built
