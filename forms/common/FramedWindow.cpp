@@ -14,24 +14,29 @@ constexpr int FrameWidth = 3;
 
 FramedWindow::FramedWindow(Platform& platform, QWidget* mainWindow, QSize clientSize,
                            const QColor& background, const FrameNames& frameNames)
-    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_platform(platform) {
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_platform(platform),
+      m_frameNames(frameNames) {
     setFixedSize(clientSize);
     setFont(FlatStyle::programFont());
     QPalette colors = palette();
     colors.setColor(QPalette::Window, background);
     setPalette(colors);
     setAutoFillBackground(true);
+}
 
-    const int width = clientSize.width();
-    const int height = clientSize.height();
+// The frame lies beneath every control, as if laid first.
+void FramedWindow::createFrame() {
+    const int width = this->width();
+    const int height = this->height();
     const QRect places[4] = {{0, 0, width, FrameWidth},
                              {0, height - FrameWidth, width, FrameWidth},
                              {0, FrameWidth, FrameWidth, height - 2 * FrameWidth},
                              {width - FrameWidth, FrameWidth, FrameWidth, height - 2 * FrameWidth}};
-    const QString names[4] = {frameNames.top, frameNames.bottom, frameNames.left, frameNames.right};
+    const QString names[4] = {m_frameNames.top, m_frameNames.bottom, m_frameNames.left, m_frameNames.right};
     for (int side = 0; side < 4; ++side) {
-        m_frame[side] = new FlatPanel(names[side], FlatStyle::FrameBlue, this);
-        m_frame[side]->setGeometry(places[side]);
+        auto* panel = new FlatPanel(names[side], FlatStyle::FrameBlue, this);
+        panel->setGeometry(places[side]);
+        panel->lower();
     }
 }
 
@@ -39,6 +44,7 @@ void FramedWindow::ensureControlsBuilt() {
     if (m_controlsBuilt)
         return;
     m_controlsBuilt = true;
+    createFrame();
     createControls();
 }
 

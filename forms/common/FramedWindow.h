@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class FlatPanel;
 class Platform;
 
 // The names of a window's four frame panels.
@@ -17,8 +16,8 @@ struct FrameNames {
 // modally and centred over the main window at every showing, hidden (never destroyed) when closed,
 // and dragged by its bare background or by the controls it names as drag handles.
 //
-// The window is created with the program, but its controls are laid only before its first showing
-// (or when something asks for them earlier), so that the start-up builds only the main window.
+// The window is created with the program, but its frame and controls are laid only before its first
+// showing (or when something asks for them earlier), so that the start-up builds only the main window.
 class FramedWindow : public QDialog {
 public:
     // The opacity of the translucent windows, 230 of 255.
@@ -27,12 +26,7 @@ public:
     FramedWindow(Platform& platform, QWidget* mainWindow, QSize clientSize, const QColor& background,
                  const FrameNames& frameNames);
 
-    FlatPanel* frameTop() const { return m_frame[0]; }
-    FlatPanel* frameBottom() const { return m_frame[1]; }
-    FlatPanel* frameLeft() const { return m_frame[2]; }
-    FlatPanel* frameRight() const { return m_frame[3]; }
-
-    // Lays the controls now, if they are not laid yet.
+    // Lays the frame and the controls now, if they are not laid yet.
     void ensureControlsBuilt();
     bool controlsBuilt() const { return m_controlsBuilt; }
 
@@ -53,6 +47,8 @@ protected:
     Platform& m_platform;
 
 private:
-    FlatPanel* m_frame[4] = {};
+    void createFrame();
+
+    FrameNames m_frameNames;
     bool m_controlsBuilt = false;
 };
