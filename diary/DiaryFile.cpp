@@ -27,6 +27,9 @@ qint64 readFully(QIODevice& in, char* buffer, qint64 size) {
 } // namespace
 
 bool readDiaryRecords(QIODevice& in, DiaryTable& table) {
+    // Before the table is first looked at: a page once read is no longer given as a huge page.
+    if (!in.isSequential())
+        table.expectRecords(in.size() / TDiaryEntry::Size);
     int nextSlot = table.CountEntries() + 1;
     // Many records per read: a full diary is read in a few dozen calls instead of three thousand.
     constexpr qint64 RecordsPerRead = 64;

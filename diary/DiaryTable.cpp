@@ -6,14 +6,30 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "platform/PageMemory.h"
 #include "platform/Windows1250.h"
+
+namespace {
+
+constexpr std::size_t SlotBytes = DiaryTable::SlotCount * sizeof(TDiaryEntry);
+
+} // namespace
+
+void DiaryTable::FreeSlots::operator()(TDiaryEntry* slots) const {
+    PageMemory::release(slots, SlotBytes);
+}
 
 std::unique_ptr<TDiaryEntry[], DiaryTable::FreeSlots> DiaryTable::zeroedSlots() {
     static_assert(std::is_trivially_copyable_v<TDiaryEntry>);
-    auto* slots = static_cast<TDiaryEntry*>(std::calloc(SlotCount, sizeof(TDiaryEntry)));
+    auto* slots = static_cast<TDiaryEntry*>(PageMemory::allocate(SlotBytes));
     if (slots == nullptr)
         throw std::bad_alloc();
     return std::unique_ptr<TDiaryEntry[], FreeSlots>(slots);
+}
+
+void DiaryTable::expectRecords(qint64 count) {
+    if (count >= SlotCount / 2)
+        PageMemory::preferHugePages(m_slots.get(), SlotBytes);
 }
 
 DiaryTable::DiaryTable() : m_slots(zeroedSlots()) {}
@@ -25,7 +41,7 @@ DiaryTable::DiaryTable(const DiaryTable& other) : m_slots(zeroedSlots()) {
 DiaryTable& DiaryTable::operator=(const DiaryTable& other) {
     if (this == &other)
         return *this;
-    std::memcpy(static_cast<void*>(m_slots.get()), other.m_slots.get(), SlotCount * sizeof(TDiaryEntry));
+    std::memcpy(static_cast<void*>(m_slots.get()), other.m_slots.get(), SlotBytes);
     m_recordsBeyondTable = other.m_recordsBeyondTable;
     m_indexBuilt = false;
     m_touchedSlots.clear();
@@ -69,6 +85,8 @@ void DiaryTable::rebuildIndex() const {
     m_entryCount = 0;
     m_keysInOrder.clear();
     m_indexedKeys.clear();
+    m_keysInOrder.reserve(SlotCount);
+    m_indexedKeys.reserve(SlotCount);
     extendPrefix();
     std::sort(m_keysInOrder.begin(), m_keysInOrder.end());
     m_touchedSlots.clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,6 +38,10 @@ public:
     int CountEntries() const;
     // The slot of the entry stored under this date key, or 0.
     int FindEntry(const QString& dateText) const;
+    // Before a file of this many records is read in: a table about to be filled for the most part
+    // takes its memory in one piece (huge pages) rather than page by page as the records come.
+    void expectRecords(qint64 count);
+
     // Where a save of this key goes: its own slot, else the first free one; 0 when the table is full.
     int slotForSave(const QString& dateText) const;
 
@@ -62,9 +65,9 @@ private:
     using IndexEntry = std::pair<StoredKey, int>;
     static StoredKey storedKey(QByteArrayView characters);
 
-    // calloc'd: the slots start as zero pages that take memory only once an entry is written there.
+    // Zero pages from the system, taking memory only where an entry is written.
     struct FreeSlots {
-        void operator()(TDiaryEntry* slots) const { std::free(slots); }
+        void operator()(TDiaryEntry* slots) const;
     };
     static std::unique_ptr<TDiaryEntry[], FreeSlots> zeroedSlots();
 
