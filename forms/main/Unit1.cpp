@@ -10,6 +10,7 @@
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatHint.h"
+#include "controls/TitleLine.h"
 #include "diary/DiaryFile.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"

@@ -41,6 +41,7 @@ class QMenu;
 class QTimer;
 class TOProgramie;
 class TUstawPlanLekcji;
+class TitleLine;
 class Tdrukuj_wpis;
 class TUstawienia;
 class TSrednieOcen;
@@ -147,7 +148,7 @@ public:
     // Frame and panels.
     FlatPanel* Panel7 = nullptr;
     QLabel* Belka = nullptr;
-    QLabel* Napis = nullptr;
+    TitleLine* Napis = nullptr;
     FlatSpeedButton* SpeedButton3 = nullptr;
     FlatSpeedButton* SpeedButton2 = nullptr;
     FlatPanel* LeftFramePanel = nullptr;

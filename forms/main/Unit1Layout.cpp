@@ -17,6 +17,7 @@
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
 #include "controls/FlatStyle.h"
+#include "controls/TitleLine.h"
 #include "forms/common/FormControls.h"
 #include "platform/ErrorBoundary.h"
 
@@ -50,7 +51,7 @@ void TForm1::buildFrame() {
     Belka = makePicture(QStringLiteral("Belka"), QStringLiteral(":/images/belka.png"), this, 0, 3);
     Belka->installEventFilter(this);
 
-    Napis = new QLabel(this);
+    Napis = new TitleLine(this);
     Napis->setObjectName(QStringLiteral("Napis"));
     Napis->setGeometry(320, 8, 281, 16);
     Napis->setFont(FlatStyle::programFont(13));

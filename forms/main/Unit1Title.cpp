@@ -1,9 +1,9 @@
 // The title line in the top bar, typing its five texts in turn one letter a tick.
 
-#include <QLabel>
 #include <QTimer>
 
 #include "controls/MakerInfo.h"
+#include "controls/TitleLine.h"
 #include "forms/main/Unit1.h"
 
 void TForm1::buildTitleAnimation() {
@@ -20,6 +20,7 @@ void TForm1::buildTitleAnimation() {
 // one tick and the next text begins. The first tick after start adds nothing.
 void TForm1::Timer2Timer() {
     const QString& shownText = TitleTexts[static_cast<size_t>(TitleIndex - 1)];
+    Napis->setComingText(shownText);
     if (Napis->text() != shownText) {
         if (TitleLetter > 0 && TitleLetter <= shownText.size()) {
             Napis->setText(Napis->text() + shownText.at(TitleLetter - 1));

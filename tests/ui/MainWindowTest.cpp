@@ -14,6 +14,7 @@
 #include "controls/FlatHint.h"
 #include "controls/FlatSpeedButton.h"
 #include "controls/FlatStyle.h"
+#include "controls/TitleLine.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 

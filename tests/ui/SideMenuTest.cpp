@@ -10,6 +10,7 @@
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
+#include "controls/TitleLine.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
