@@ -44,6 +44,7 @@ DiaryTable& DiaryTable::operator=(const DiaryTable& other) {
     std::memcpy(static_cast<void*>(m_slots.get()), other.m_slots.get(), SlotBytes);
     m_recordsBeyondTable = other.m_recordsBeyondTable;
     m_indexBuilt = false;
+    m_lookupsWithoutIndex = 0;
     m_touchedSlots.clear();
     return *this;
 }
@@ -53,10 +54,12 @@ TDiaryEntry& DiaryTable::slot(int k) {
         throw std::out_of_range("diary slot out of range");
     // A few changed slots are brought into the index one by one; many (reading a file) rebuild it.
     constexpr size_t MaxTouchedSlots = 16;
-    if (m_indexBuilt && m_touchedSlots.size() < MaxTouchedSlots)
+    if (m_indexBuilt && m_touchedSlots.size() < MaxTouchedSlots) {
         m_touchedSlots.push_back(k);
-    else
+    } else if (m_indexBuilt) {
         m_indexBuilt = false;
+        m_lookupsWithoutIndex = 0;
+    }
     return m_slots[static_cast<size_t>(k - 1)];
 }
 
@@ -153,7 +156,23 @@ void DiaryTable::updateIndex() const {
     m_touchedSlots.clear();
 }
 
+int DiaryTable::presentPrefixLength() const {
+    int count = 0;
+    while (count < SlotCount && m_slots[static_cast<size_t>(count)].isPresent())
+        ++count;
+    return count;
+}
+
+int DiaryTable::scanFor(QByteArrayView characters) const {
+    for (int k = 0; k < SlotCount && m_slots[static_cast<size_t>(k)].isPresent(); ++k)
+        if (m_slots[static_cast<size_t>(k)].storedBytes(DiaryField::EntryDate) == characters)
+            return k + 1;
+    return 0;
+}
+
 int DiaryTable::CountEntries() const {
+    if (!m_indexBuilt)
+        return presentPrefixLength();
     updateIndex();
     return m_entryCount;
 }
@@ -162,6 +181,11 @@ int DiaryTable::FindEntry(const QString& dateText) const {
     const QByteArray characters = Windows1250::encode(dateText);
     if (characters.size() > fieldSpan(DiaryField::EntryDate).capacity)
         return 0; // no stored key is that long
+    constexpr int LookupsBeforeIndex = 8;
+    if (!m_indexBuilt && m_lookupsWithoutIndex < LookupsBeforeIndex) {
+        ++m_lookupsWithoutIndex;
+        return scanFor(characters);
+    }
     updateIndex();
     const StoredKey key = storedKey(characters);
     const auto first = std::lower_bound(m_keysInOrder.begin(), m_keysInOrder.end(), std::make_pair(key, 0));

@@ -15,8 +15,10 @@
 // without a gap, in the order their days were first saved; the date is the only key.
 //
 // Lookups go through an index of the keys, rebuilt after the slots were handed out for writing, so
-// that a lookup costs the same in a full diary as in an empty one. A slot reference from slot() is
-// therefore for changing that slot at once, before the next lookup.
+// that a lookup costs the same in a full diary as in an empty one. The first few lookups after the
+// index was dropped scan the slots instead: a handful of lookups (the start-up's) costs less than
+// building the index. A slot reference from slot() is for changing that slot at once, before the
+// next lookup.
 class DiaryTable {
 public:
     static constexpr int SlotCount = 3001;
@@ -71,6 +73,8 @@ private:
     };
     static std::unique_ptr<TDiaryEntry[], FreeSlots> zeroedSlots();
 
+    int presentPrefixLength() const;
+    int scanFor(QByteArrayView characters) const;
     void updateIndex() const;
     void rebuildIndex() const;
     void reindexSlot(int k) const;
@@ -84,6 +88,7 @@ private:
     // of a key is the slot a scan from slot 1 finds), each slot's key as indexed, and the slots handed
     // out for writing since, which the next lookup brings into the index one by one.
     mutable bool m_indexBuilt = false;
+    mutable int m_lookupsWithoutIndex = 0;
     mutable int m_entryCount = 0;
     mutable std::vector<IndexEntry> m_keysInOrder;
     mutable std::vector<StoredKey> m_indexedKeys; // of slots 1..m_entryCount

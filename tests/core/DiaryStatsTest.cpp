@@ -200,6 +200,7 @@ TEST(DiaryStats, TheMarksOfOneMonth) {
         {"2004-02-29", {}, "Biologia"},
         {"2004-03-15", {}, "  "},
         {"2004-03-07", {}, "", "Historia"}, // a quiz alone is no test
+        {"2004-03-15", {}, "Chemia"},       // a day's second entry: its first one counts
     });
     const DiaryStats::MonthMarks march = DiaryStats::monthMarks(table, Polish, 2004, 3);
     EXPECT_EQ(march.entryDays, (QList<int>{1, 7, 15, 31}));
