@@ -1,7 +1,6 @@
 #include "diary/DiaryStats.h"
 
 #include <algorithm>
-#include <vector>
 
 #include <QCollator>
 #include <QHash>
@@ -106,25 +105,15 @@ QList<ComingTest> comingTests(const std::vector<DiaryDay>& days) {
 
 // A day counts as the pupil sees it: by the entry the calendar would show for it. Through the key
 // index this costs one lookup a day of the month, whatever the size of the diary.
-// One pass over the entries rather than a lookup for every day of the month: a month is marked as
-// the calendar is first shown, before any other lookup would pay for the table's index. Each day
-// counts its first entry, the one a lookup finds.
 MonthMarks monthMarks(const DiaryTable& table, const RegionalSettings& regional, int year, int month) {
     const int days = QDate(year, month, 1).daysInMonth();
-    QHash<QByteArray, int> dayOfKey;
+    QList<QString> keys;
     for (int day = 1; day <= days; ++day)
-        dayOfKey.insert(Windows1250::encode(regional.dateToStr(QDate(year, month, day))), day);
-    std::vector<int> slotOfDay(static_cast<size_t>(days) + 1, 0);
-    const int count = table.CountEntries();
-    for (int k = 1; k <= count; ++k) {
-        const QByteArrayView key = table.slot(k).storedBytes(DiaryField::EntryDate);
-        const auto day = dayOfKey.constFind(QByteArray::fromRawData(key.data(), key.size()));
-        if (day != dayOfKey.constEnd() && slotOfDay[static_cast<size_t>(*day)] == 0)
-            slotOfDay[static_cast<size_t>(*day)] = k;
-    }
+        keys << regional.dateToStr(QDate(year, month, day));
+    const QList<int> slots = table.FindEntries(keys);
     MonthMarks marks;
     for (int day = 1; day <= days; ++day) {
-        const int slot = slotOfDay[static_cast<size_t>(day)];
+        const int slot = slots[day - 1];
         if (slot == 0)
             continue;
         marks.entryDays << day;

@@ -6,10 +6,15 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include <QHash>
+
 #include "platform/PageMemory.h"
 #include "platform/Windows1250.h"
 
 namespace {
+
+// Lookups after the index was dropped that scan the slots before the index is built again.
+constexpr int LookupsBeforeIndex = 8;
 
 constexpr std::size_t SlotBytes = DiaryTable::SlotCount * sizeof(TDiaryEntry);
 
@@ -181,7 +186,6 @@ int DiaryTable::FindEntry(const QString& dateText) const {
     const QByteArray characters = Windows1250::encode(dateText);
     if (characters.size() > fieldSpan(DiaryField::EntryDate).capacity)
         return 0; // no stored key is that long
-    constexpr int LookupsBeforeIndex = 8;
     if (!m_indexBuilt && m_lookupsWithoutIndex < LookupsBeforeIndex) {
         ++m_lookupsWithoutIndex;
         return scanFor(characters);
@@ -190,6 +194,35 @@ int DiaryTable::FindEntry(const QString& dateText) const {
     const StoredKey key = storedKey(characters);
     const auto first = std::lower_bound(m_keysInOrder.begin(), m_keysInOrder.end(), std::make_pair(key, 0));
     return first != m_keysInOrder.end() && first->first == key ? first->second : 0;
+}
+
+QList<int> DiaryTable::FindEntries(const QList<QString>& dateTexts) const {
+    QList<int> slots(dateTexts.size(), 0);
+    if (m_indexBuilt || m_lookupsWithoutIndex >= LookupsBeforeIndex) {
+        for (qsizetype i = 0; i < dateTexts.size(); ++i)
+            slots[i] = FindEntry(dateTexts[i]);
+        return slots;
+    }
+    ++m_lookupsWithoutIndex;           // one pass counts as one lookup towards building the index
+    QHash<QByteArray, int> keyNumbers; // each key once, however often it is asked for
+    QList<int> keyOfText;
+    for (const QString& dateText : dateTexts) {
+        const QByteArray key = Windows1250::encode(dateText);
+        auto number = keyNumbers.constFind(key);
+        if (number == keyNumbers.constEnd())
+            number = keyNumbers.insert(key, int(keyNumbers.size()));
+        keyOfText << *number;
+    }
+    std::vector<int> slotOfKey(static_cast<size_t>(keyNumbers.size()), 0);
+    for (int k = 0; k < SlotCount && m_slots[static_cast<size_t>(k)].isPresent(); ++k) {
+        const QByteArrayView key = m_slots[static_cast<size_t>(k)].storedBytes(DiaryField::EntryDate);
+        const auto found = keyNumbers.constFind(QByteArray::fromRawData(key.data(), key.size()));
+        if (found != keyNumbers.constEnd() && slotOfKey[static_cast<size_t>(*found)] == 0)
+            slotOfKey[static_cast<size_t>(*found)] = k + 1;
+    }
+    for (qsizetype i = 0; i < dateTexts.size(); ++i)
+        slots[i] = slotOfKey[static_cast<size_t>(keyOfText[i])];
+    return slots;
 }
 
 int DiaryTable::slotForSave(const QString& dateText) const {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include "diary/DiaryEntry.h"
@@ -44,6 +45,8 @@ public:
     // takes its memory in one piece (huge pages) rather than page by page as the records come.
     void expectRecords(qint64 count);
 
+    // FindEntry for each of several date keys; without the index at hand, in one pass over the slots.
+    QList<int> FindEntries(const QList<QString>& dateTexts) const;
     // Where a save of this key goes: its own slot, else the first free one; 0 when the table is full.
     int slotForSave(const QString& dateText) const;
 

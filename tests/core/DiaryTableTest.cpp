@@ -114,10 +114,16 @@ TEST(DiaryTable, LookupsAnswerExactlyWhatAScanFromSlotOneFinds) {
                 }
             }
             ASSERT_EQ(table.CountEntries(), scanCount(table));
+            QList<QString> probes;
+            QList<int> expected;
             for (int probe = 0; probe < 5; ++probe) {
-                const QString key = QStringLiteral("k%1").arg(pick(1, keys + 10));
-                ASSERT_EQ(table.FindEntry(key), scanForEntry(table, key)) << key.toStdString();
+                probes << QStringLiteral("k%1").arg(pick(1, keys + 10));
+                expected << scanForEntry(table, probes.back());
             }
+            // all at once first (after a burst of changes, without the index), then one by one
+            ASSERT_EQ(table.FindEntries(probes), expected);
+            for (int probe = 0; probe < 5; ++probe)
+                ASSERT_EQ(table.FindEntry(probes[probe]), expected[probe]) << probes[probe].toStdString();
         }
     }
 }
