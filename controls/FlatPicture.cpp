@@ -1,6 +1,6 @@
 #include "controls/FlatPicture.h"
 
-#include "controls/ProgramPicture.h"
+#include "platform/ProgramPicture.h"
 
 FlatPicture::FlatPicture(const QString& name, const QString& resource, QWidget* parent)
     : QLabel(parent), m_resource(resource), m_pictureSize(ProgramPicture::size(resource)) {

@@ -4,7 +4,7 @@
 #include <QCalendarWidget>
 #include <QStyleOptionToolButton>
 
-#include "controls/ProgramPicture.h"
+#include "platform/ProgramPicture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "controls/ProgramPicture.h"
+#include "platform/ProgramPicture.h"
 
 QIcon programIcon() {
     QIcon icon;

@@ -12,8 +12,8 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
-#include "controls/ProgramPicture.h"
 #include "forms/main/Unit1.h"
+#include "platform/ProgramPicture.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "controls/ProgramPicture.h"
 #include "platform/DesktopSetup.h"
+#include "platform/ProgramPicture.h"
 #include "platform/QtPlatform.h"
 
 TEST(DesktopSetup, EveryPictureIsAlsoDrawnAtTwiceItsSize) {

@@ -1,4 +1,4 @@
-#include "controls/ProgramPicture.h"
+#include "platform/ProgramPicture.h"
 
 #include <cstdint>
 #include <cstring>
