@@ -26,6 +26,21 @@ stop_xvfb() {
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
 
+# Ends a program started in the background and waits until it has gone, so that the files it writes
+# on its way out are written before the caller looks at them or removes its folder. $2: the signal,
+# TERM unless given; a program still there after 10 seconds is killed.
+end_program() {
+    local pid=$1 signal=${2:-TERM} i
+    [ -n "$pid" ] || return 0
+    kill "-$signal" "$pid" 2>/dev/null || return 0
+    for i in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 # Prints the id of the first visible window whose whole title is $1, waiting up to $2 seconds.
 wait_for_window() {
     local title=$1 seconds=${2:-20} id i

@@ -10,7 +10,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${vardel:-}" ] && kill "$vardel" 2>/dev/null || true
+    end_program "${vardel:-}"
     stop_xvfb
     rm -rf "$work"
 }

@@ -11,8 +11,8 @@ source "$here/../../scripts/lib/xvfb.sh"
 
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${vardel:-}" ] && kill "$vardel" 2>/dev/null || true
-    [ -n "${kopia:-}" ] && kill "$kopia" 2>/dev/null || true
+    end_program "${vardel:-}"
+    end_program "${kopia:-}"
     stop_xvfb
     rm -rf "$work"
 }

@@ -9,7 +9,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 
 work=$(mktemp -d)
 cleanup() {
-    for p in ${first:-} ${second:-} ${third:-}; do kill -9 "$p" 2>/dev/null || true; done
+    for p in ${first:-} ${second:-} ${third:-}; do end_program "$p" KILL; done
     stop_xvfb
     rm -rf "$work"
 }

@@ -9,7 +9,7 @@ source "$here/../../scripts/lib/xvfb.sh"
 
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${vardel:-}" ] && kill -9 "$vardel" 2>/dev/null || true
+    end_program "${vardel:-}" KILL
     stop_xvfb
     rm -rf "$work"
 }
