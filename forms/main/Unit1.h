@@ -265,6 +265,7 @@ private:
     void onCalendarClicked();
     void storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const;
     QString shownKey() const;
+    bool entryFieldsEmpty() const;
 
     Platform& m_platform;
     bool m_settingCalendarFromCode = false;

@@ -34,12 +34,24 @@ void TForm1::storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const {
     entry.setText(DiaryField::OtherNote, RichEdit1->windowsText());
 }
 
+bool TForm1::entryFieldsEmpty() const {
+    if (!Combobox1->text().isEmpty() || !Combobox2->text().isEmpty() || !Combobox3->text().isEmpty())
+        return false;
+    for (int row = 1; row <= 8; ++row) {
+        if (!SubjectEdits[row - 1]->text().isEmpty() || !MarkEdits[row - 1]->text().isEmpty())
+            return false;
+    }
+    return RichEdit1->windowsText().isEmpty();
+}
+
 // Stores the fields as the entry of the day in Label2 and rewrites the diary file. A write failure
 // propagates to the handler that asked for the save.
 void TForm1::SpeedButton1Click() {
     const QString key = shownKey();
     const int slot = DiaryTable.slotForSave(key);
     if (slot == 0) {
+        if (entryFieldsEmpty())
+            return; // a full diary loses nothing by not taking an empty day
         m_platform.showMessage(QStringLiteral("Dziennik jest pełny: ma już %1 wpisów.\r\n"
                                               "Wpis z dnia %2 nie został zapisany.")
                                    .arg(DiaryTable::SlotCount)

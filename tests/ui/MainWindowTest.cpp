@@ -204,7 +204,8 @@ TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     EXPECT_EQ(readFileBytes(h.diaryPath()), stored);
 }
 
-TEST(MainWindow, AFullDiaryTellsTheUserAndTheDayChangeAndClosingGoOn) {
+// Only a day with something typed is worth the message: leaving an empty day loses nothing.
+TEST(MainWindow, AFullDiaryTellsTheUserOfALostEntryAndTheDayChangeAndClosingGoOn) {
     MainWindowHarness h;
     h.prepareQuietStart();
     const QByteArray full = manyRecords(DiaryTable::SlotCount);
@@ -220,8 +221,12 @@ TEST(MainWindow, AFullDiaryTellsTheUserAndTheDayChangeAndClosingGoOn) {
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-09"));
     EXPECT_EQ(form.Combobox1->text(), QString());
 
+    h.clickDay(QDate(2004, 3, 10));
+    EXPECT_EQ(h.platform.messages.size(), 1);
+    form.SubjectEdits[7]->setText(QStringLiteral("Plastyka"));
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(h.platform.messages.size(), 2);
+    ASSERT_EQ(h.platform.messages.size(), 2);
+    EXPECT_TRUE(h.platform.messages[1].contains(QStringLiteral("2004-03-10")));
     EXPECT_TRUE(h.platform.errors.isEmpty());
     EXPECT_EQ(readFileBytes(h.diaryPath()), full);
 }
