@@ -34,14 +34,11 @@ void TForm1::storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const {
     entry.setText(DiaryField::OtherNote, RichEdit1->windowsText());
 }
 
+// Whether the fields hold nothing: stored, they would leave every field's length at zero.
 bool TForm1::entryFieldsEmpty() const {
-    if (!Combobox1->text().isEmpty() || !Combobox2->text().isEmpty() || !Combobox3->text().isEmpty())
-        return false;
-    for (int row = 1; row <= 8; ++row) {
-        if (!SubjectEdits[row - 1]->text().isEmpty() || !MarkEdits[row - 1]->text().isEmpty())
-            return false;
-    }
-    return RichEdit1->windowsText().isEmpty();
+    TDiaryEntry typed;
+    storeFieldsInSlot(typed, QString());
+    return typed.bytes == TDiaryEntry().bytes;
 }
 
 // Stores the fields as the entry of the day in Label2 and rewrites the diary file. A write failure
