@@ -13,12 +13,14 @@
 #include "forms/stats/Unit10.h"
 #include "forms/stats/Unit11.h"
 #include "platform/DesktopSetup.h"
+#include "platform/GuardedApplication.h"
+#include "platform/ProgramFolder.h"
 #include "platform/ProgramLock.h"
 #include "platform/QtPlatform.h"
 #include "platform/TerminationWatcher.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel"));
     ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());
@@ -27,11 +29,8 @@ int main(int argc, char** argv) {
     QtPlatform platform;
     // One Vardel per folder: a second one would overwrite the first one's days with its own.
     ProgramLock lock(platform.programFolder());
-    if (lock.take() == ProgramLock::State::HeldByAnother) {
-        platform.showMessage(QStringLiteral("Program Vardel jest już uruchomiony.\r\n"
-                                            "Korzystaj z jego otwartego okna."));
-        return 0;
-    }
+    if (!claimProgramFolder(platform, lock))
+        return platform.programFolderProblem().isEmpty() ? 0 : 1;
 
     // The windows in their order of creation; each reads its files while it is created.
     TForm1 Form1(platform);
@@ -55,11 +54,11 @@ int main(int argc, char** argv) {
     // A termination request or the end of the desktop session runs the close step of "Koniec", so
     // the entry on screen and the notes pad are stored; a failed store keeps the window open.
     TerminationWatcher termination([&Form1] {
-        if (Form1.close())
+        if (Form1.closeForTermination())
             QApplication::quit();
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1, [&Form1](QSessionManager& manager) {
-        if (!Form1.close())
+        if (!Form1.closeForTermination())
             manager.cancel();
     });
     return QApplication::exec();

@@ -1,17 +1,21 @@
 #include "diary/BackupCopy.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include "diary/DiaryEntry.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
+#include "platform/RegularFile.h"
+#include "platform/Windows1250.h"
 
 namespace Backup {
 
@@ -19,10 +23,11 @@ namespace {
 
 const QString DiaryFileName = QStringLiteral("dane.ekd");
 
-QByteArray readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file.errorString());
+QByteArray readWhole(const QByteArray& nativePath) {
+    QFile file;
+    if (!openRegularFile(file, nativePath, QIODevice::ReadOnly))
+        throw FileError(errno == EINVAL ? QStringLiteral("nie jest zwykłym plikiem")
+                                        : qt_error_string(errno));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(file.errorString());
@@ -38,6 +43,48 @@ bool leavesFolder(const QString& name) {
         return true;
     const QStringList steps = name.split(QLatin1Char('/'));
     return steps.contains(QStringLiteral(".."));
+}
+
+// No diary is larger than its table's slots and a few records beyond; a copy past this is no diary.
+constexpr qint64 LargestDiary = 64 * 1024 * 1024;
+
+// A file name as the pupil should read it: as UTF-8 when it is valid UTF-8, else as Windows-1250, the
+// code page the earlier program's copies were named in.
+QString readableName(const QByteArray& nativeName) {
+    const QString asUtf8 = QFile::decodeName(nativeName);
+    return QFile::encodeName(asUtf8) == nativeName ? asUtf8 : Windows1250::decode(nativeName);
+}
+
+// The copies' files under a folder and its sub-folders (links to folders are not followed), as paths
+// relative to it in the system's bytes.
+void collectCopyFiles(const QByteArray& folder, const QByteArray& prefix, int depth,
+                      QList<QByteArray>& found) {
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return;
+    const QByteArray extension = Extension.toLatin1();
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            if (depth < 32)
+                collectCopyFiles(path, prefix + name + '/', depth + 1, found);
+        } else if (name.endsWith(extension)) {
+            found << prefix + name;
+        }
+    }
+    ::closedir(dir);
+}
+
+QList<QByteArray> copyFilesUnder(const QByteArray& folder) {
+    QList<QByteArray> found;
+    collectCopyFiles(folder, QByteArray(), 0, found);
+    return found;
 }
 
 bool tooLong(const QString& path) {
@@ -66,7 +113,7 @@ QString MakeBackupCopy(const QString& programFolder, const QString& name) {
     if (!QFileInfo(copyPath).dir().exists())
         return QStringLiteral("Nie ma folderu %1.").arg(QFileInfo(copyPath).dir().path());
     try {
-        writeWhole(copyPath, readWhole(diaryPath));
+        writeWhole(copyPath, readWhole(QFile::encodeName(diaryPath)));
     } catch (const FileError& error) {
         return error.systemText();
     }
@@ -74,20 +121,31 @@ QString MakeBackupCopy(const QString& programFolder, const QString& name) {
 }
 
 DiarySummary summarize(const QString& path, const RegionalSettings& regional) {
-    DiarySummary summary;
+    DiarySummary summary = summarize(QFile::encodeName(path), regional);
     summary.path = path;
     summary.name = QFileInfo(path).fileName();
-    const QFileInfo info(path);
-    summary.exists = info.isFile();
+    return summary;
+}
+
+DiarySummary summarize(const QByteArray& nativePath, const RegionalSettings& regional) {
+    DiarySummary summary;
+    summary.nativePath = nativePath;
+    summary.path = readableName(nativePath);
+    summary.name = QFileInfo(summary.path).fileName();
+    struct stat info {};
+    summary.exists = ::stat(nativePath.constData(), &info) == 0;
     if (!summary.exists)
         return summary;
-    summary.modified = info.lastModified();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    summary.modified =
+        QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec).addMSecs(info.st_mtim.tv_nsec / 1000000);
+    QFile file;
+    QByteArray bytes;
+    // Something in a copy's place that is no regular file is listed as damaged, and never read.
+    if (!openRegularFile(file, nativePath, QIODevice::ReadOnly) || !readAtMost(file, LargestDiary, bytes)) {
         summary.damaged = true;
         return summary;
     }
-    summarizeRecords(file.readAll(), regional, summary);
+    summarizeRecords(bytes, regional, summary);
     return summary;
 }
 
@@ -113,13 +171,11 @@ void summarizeRecords(const QByteArray& bytes, const RegionalSettings& regional,
 }
 
 QList<DiarySummary> listCopies(const QString& programFolder, const RegionalSettings& regional) {
-    const QString folder = programFolder + FolderName;
+    const QByteArray folder = QFile::encodeName(programFolder + FolderName);
     QList<DiarySummary> copies;
-    QDirIterator files(folder, {QStringLiteral("*") + Extension}, QDir::Files | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        DiarySummary copy = summarize(files.next(), regional);
-        copy.name = QDir(folder).relativeFilePath(copy.path);
+    for (const QByteArray& relative : copyFilesUnder(folder)) {
+        DiarySummary copy = summarize(folder + '/' + relative, regional);
+        copy.name = readableName(relative);
         copy.name.chop(Extension.size());
         copies << copy;
     }
@@ -134,7 +190,12 @@ QString safetyCopyName(const QDateTime& when) {
 }
 
 QString RestoreBackupCopy(const QString& programFolder, const QString& copyPath, const QDateTime& when) {
-    const QByteArray copy = readWhole(copyPath);
+    return RestoreBackupCopy(programFolder, QFile::encodeName(copyPath), when);
+}
+
+QString RestoreBackupCopy(const QString& programFolder, const QByteArray& copyNativePath,
+                          const QDateTime& when) {
+    const QByteArray copy = readWhole(copyNativePath);
     const QString diaryPath = programFolder + DiaryFileName;
     QString keptAs;
     if (QFileInfo(diaryPath).isFile()) {
@@ -145,7 +206,8 @@ QString RestoreBackupCopy(const QString& programFolder, const QString& copyPath,
         for (int n = 2; QFileInfo::exists(programFolder + FolderName + QLatin1Char('/') + keptAs + Extension);
              ++n)
             keptAs = base + QStringLiteral(" (%1)").arg(n);
-        writeWhole(programFolder + FolderName + QLatin1Char('/') + keptAs + Extension, readWhole(diaryPath));
+        writeWhole(programFolder + FolderName + QLatin1Char('/') + keptAs + Extension,
+                   readWhole(QFile::encodeName(diaryPath)));
     }
     writeWhole(diaryPath, copy);
     return keptAs;

@@ -1,9 +1,9 @@
 #include "diary/NotesFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "platform/Windows1250.h"
 
 QString withCrLfBreaks(const QString& text) {
@@ -46,10 +46,8 @@ void writeNotes(QIODevice& out, const QString& text) {
 
 bool ReadNotesFile(const QString& path, QString& text) {
     text.clear();
-    if (!QFileInfo(path).isFile())
-        return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file, QIODevice::ReadOnly))
         return false;
     return readNotes(file, text);
 }

@@ -14,10 +14,12 @@ void writeAllBytes(QIODevice& out, QByteArrayView bytes);
 
 // Replaces the file at `path` with what `writeContent` writes, in one step: a temporary file in the
 // same folder is written, flushed to disk and renamed over the old one, so the old file stays whole
-// when anything fails. A write-protected file is not replaced. Throws FileError.
+// when anything fails. A symbolic link to a regular file is saved through: its target is replaced and
+// the link stays. A write-protected file, and anything that is not a regular file, is not replaced.
+// Throws FileError with the file's name before the system's text ("dane.ekd: Permission denied").
 void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent);
 
-// Opens an existing data file (not a folder) the way the program's readers do: for reading and
-// writing, so that a write-protected file is noticed, and when that is refused, for reading only.
+// Opens an existing data file (a regular file only, see RegularFile.h) the way the program's readers do: for
+// reading and writing, so that a write-protected file is noticed, and when that is refused, for reading only.
 // Returns whether the file is open; `writable` tells which way.
 bool openDataFileForReading(QFile& file, bool& writable);

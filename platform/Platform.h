@@ -20,6 +20,8 @@ public:
     virtual const RegionalSettings& regionalSettings() const = 0;
     // The folder of the executable, ending in '/': every data file lives there.
     virtual QString programFolder() const = 0;
+    // Why no file can be kept in that folder, as a message for the pupil; "" when all is well.
+    virtual QString programFolderProblem() const = 0;
     virtual QDate today() const = 0;
     virtual QTime now() const = 0;
 

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QImage>
@@ -14,6 +16,8 @@
 #include <QWindow>
 
 #include "platform/PagePrint.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TerminationWatcher.h"
 #include "platform/WindowDrag.h"
 
 namespace {
@@ -34,6 +38,10 @@ QtPlatform::QtPlatform() : m_regional(RegionalSettings::polishDefaults()) {}
 
 QString QtPlatform::programFolder() const {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString QtPlatform::programFolderProblem() const {
+    return ::programFolderProblem(executableFolder());
 }
 
 QDate QtPlatform::today() const {
@@ -83,11 +91,12 @@ void QtPlatform::beep() {
     QApplication::beep();
 }
 
-// A negative pause (a negative menu delay in the settings, for one) is no pause.
+// A negative pause (a negative menu delay in the settings, for one) is no pause. A termination request
+// ends a pause at once.
 void QtPlatform::pause(int milliseconds) {
-    if (milliseconds <= 0)
-        return;
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    constexpr int Slice = 20;
+    for (int left = milliseconds; left > 0 && !TerminationWatcher::requestWaiting(); left -= Slice)
+        QThread::msleep(static_cast<unsigned long>(std::min(left, Slice)));
 }
 
 bool QtPlatform::printImage(const QImage& page, const QString& documentName) {

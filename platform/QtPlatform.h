@@ -11,6 +11,7 @@ public:
 
     const RegionalSettings& regionalSettings() const override { return m_regional; }
     QString programFolder() const override;
+    QString programFolderProblem() const override;
     QDate today() const override;
     QTime now() const override;
     void showMessage(const QString& text) override;

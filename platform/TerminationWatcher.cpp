@@ -12,9 +12,11 @@ namespace {
 
 constexpr int WatchedSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int requestPipe[2] = {-1, -1};
+volatile std::sig_atomic_t requestPending = 0;
 
 extern "C" void noteTerminationRequest(int signalNumber) {
     const int savedErrno = errno;
+    requestPending = 1;
     const char byte = char(signalNumber);
     [[maybe_unused]] const ssize_t ignored = write(requestPipe[1], &byte, 1);
     errno = savedErrno;
@@ -38,6 +40,10 @@ TerminationWatcher::TerminationWatcher(std::function<void()> onTermination, QObj
         sigaction(signalNumber, &action, nullptr);
 }
 
+bool TerminationWatcher::requestWaiting() {
+    return requestPending != 0;
+}
+
 TerminationWatcher::~TerminationWatcher() {
     for (int signalNumber : WatchedSignals)
         std::signal(signalNumber, SIG_DFL);
@@ -45,6 +51,7 @@ TerminationWatcher::~TerminationWatcher() {
     close(requestPipe[0]);
     close(requestPipe[1]);
     requestPipe[0] = requestPipe[1] = -1;
+    requestPending = 0;
 }
 
 void TerminationWatcher::readRequests() {
@@ -52,6 +59,7 @@ void TerminationWatcher::readRequests() {
     bool requested = false;
     while (read(requestPipe[0], bytes, sizeof bytes) > 0)
         requested = true;
+    requestPending = 0;
     if (!requested || m_running)
         return;
     m_running = true;

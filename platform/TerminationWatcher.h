@@ -16,6 +16,10 @@ public:
     explicit TerminationWatcher(std::function<void()> onTermination, QObject* parent = nullptr);
     ~TerminationWatcher() override;
     TerminationWatcher(const TerminationWatcher&) = delete;
+    // Whether a request has come that the event loop has not taken yet. A step that holds the GUI
+    // thread for long (a sub-menu opening, a pause) looks at it and stops early, so that the close
+    // step runs within moments.
+    static bool requestWaiting();
     TerminationWatcher& operator=(const TerminationWatcher&) = delete;
 
 private:

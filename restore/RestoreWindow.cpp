@@ -160,11 +160,10 @@ void RestoreWindow::chooseCopy(int index) {
 }
 
 void RestoreWindow::checkVardel() {
-    bool running = false;
-    if (m_lock.take() == ProgramLock::State::HeldByAnother)
-        running = true;
-    else
-        m_lock.release();
+    // A lock this window already holds (a restore waiting for its question) is left alone: the probe
+    // releases only what it took.
+    const ProgramLock::Hold probe(m_lock);
+    const bool running = probe.heldByAnother();
     const bool ended = m_vardelRunning && !running;
     m_vardelRunning = running;
     if (ended)
@@ -190,17 +189,46 @@ void RestoreWindow::restoreChosenCopy() {
     if (index < 0)
         return;
     const Backup::DiarySummary copy = m_copies[index];
-    // The lock is held from the question to the end, so that no Vardel starts on the diary meanwhile.
-    if (m_lock.take() == ProgramLock::State::HeldByAnother) {
-        m_vardelRunning = true;
-        updateState();
-        m_platform.showMessage(
-            QStringLiteral("Program Vardel jest uruchomiony.\r\nZamknij go, aby wczytać kopię."));
-        return;
+    QString keptAs;
+    {
+        // The lock is held from the question to the end of the restore, so that no Vardel starts on the
+        // diary meanwhile; it is let go before Vardel is offered.
+        const ProgramLock::Hold hold(m_lock);
+        if (hold.heldByAnother()) {
+            m_vardelRunning = true;
+            updateState();
+            m_platform.showMessage(
+                QStringLiteral("Program Vardel jest uruchomiony.\r\nZamknij go, aby wczytać kopię."));
+            return;
+        }
+        if (!askToRestore(copy))
+            return;
+        try {
+            keptAs = Backup::RestoreBackupCopy(m_platform.programFolder(), copy.nativePath,
+                                               QDateTime(m_platform.today(), m_platform.now()));
+        } catch (const FileError& error) {
+            refresh();
+            m_platform.showMessage(
+                QStringLiteral("Kopia nie została wczytana: %1\r\nPlik dane.ekd pozostał bez zmian.")
+                    .arg(error.systemText()));
+            return;
+        }
     }
-    const QString folder = m_platform.programFolder();
-    const Backup::DiarySummary diary =
-        Backup::summarize(folder + QStringLiteral("dane.ekd"), m_platform.regionalSettings());
+    refresh();
+    QString done = QStringLiteral("Kopia %1 została wczytana do dane.ekd.").arg(quoted(copy.name));
+    if (!keptAs.isEmpty())
+        done += QStringLiteral("\r\nPoprzedni dziennik jest teraz kopią %1.").arg(quoted(keptAs));
+    done += QStringLiteral("\r\n\r\nCzy uruchomić teraz program Vardel?");
+    if (!m_platform.askYesNo(done))
+        return;
+    const QString vardel = m_platform.programFolder() + QStringLiteral("Vardel");
+    if (!QFileInfo(vardel).isFile() || !m_platform.startProgram(vardel))
+        m_platform.showMessage(QStringLiteral("Nie można uruchomić programu Vardel."));
+}
+
+bool RestoreWindow::askToRestore(const Backup::DiarySummary& copy) {
+    const Backup::DiarySummary diary = Backup::summarize(
+        m_platform.programFolder() + QStringLiteral("dane.ekd"), m_platform.regionalSettings());
     QString question = QStringLiteral("Czy wczytać kopię %1 (%2) w miejsce obecnego dziennika dane.ekd (%3)?")
                            .arg(quoted(copy.name), describe(copy), describe(diary));
     if (copy.damaged)
@@ -210,32 +238,5 @@ void RestoreWindow::restoreChosenCopy() {
     if (diary.exists)
         question +=
             QStringLiteral("\r\n\r\nObecny dziennik zostanie zachowany jako nowa kopia w folderze kopie.");
-    if (!m_platform.askYesNo(question)) {
-        m_lock.release();
-        return;
-    }
-
-    QString keptAs;
-    try {
-        keptAs =
-            Backup::RestoreBackupCopy(folder, copy.path, QDateTime(m_platform.today(), m_platform.now()));
-    } catch (const FileError& error) {
-        m_lock.release();
-        refresh();
-        m_platform.showMessage(
-            QStringLiteral("Kopia nie została wczytana: %1\r\nPlik dane.ekd pozostał bez zmian.")
-                .arg(error.systemText()));
-        return;
-    }
-    m_lock.release();
-    refresh();
-    QString done = QStringLiteral("Kopia %1 została wczytana do dane.ekd.").arg(quoted(copy.name));
-    if (!keptAs.isEmpty())
-        done += QStringLiteral("\r\nPoprzedni dziennik jest teraz kopią %1.").arg(quoted(keptAs));
-    done += QStringLiteral("\r\n\r\nCzy uruchomić teraz program Vardel?");
-    if (!m_platform.askYesNo(done))
-        return;
-    const QString vardel = folder + QStringLiteral("Vardel");
-    if (!QFileInfo(vardel).isFile() || !m_platform.startProgram(vardel))
-        m_platform.showMessage(QStringLiteral("Nie można uruchomić programu Vardel."));
+    return m_platform.askYesNo(question);
 }

@@ -47,6 +47,8 @@ public:
 
 private:
     QString describe(const Backup::DiarySummary& diary) const;
+    // The confirmation question of a restore; true for "Tak".
+    bool askToRestore(const Backup::DiarySummary& copy);
     void updateState();
 
     ProgramLock m_lock;

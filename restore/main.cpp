@@ -7,6 +7,7 @@
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
 #include "platform/DesktopSetup.h"
+#include "platform/GuardedApplication.h"
 #include "platform/QtPlatform.h"
 #include "restore/RestoreWindow.h"
 
@@ -15,7 +16,7 @@ static void initResources() {
 }
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     initResources();
     QApplication::setApplicationName(QStringLiteral("Kopia"));
     ProgramStyle::apply();
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     setUpDesktop(app, QStringLiteral("vardel-kopia"));
 
     QtPlatform platform;
+    // A folder whose files cannot be named is never read from or written to.
+    if (const QString problem = platform.programFolderProblem(); !problem.isEmpty()) {
+        platform.showMessage(problem);
+        return 1;
+    }
     RestoreWindow window(platform);
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            QGuiApplication::primaryScreen()->availableGeometry()));

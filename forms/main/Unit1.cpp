@@ -68,14 +68,19 @@ void TForm1::FormCreate() {
 // Closing in any way stores the entry on screen, then the notes pad; when either cannot be written
 // the window stays open, so nothing typed is lost.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!runGuarded(m_platform, [this] {
-            SpeedButton1Click();
-            StoreNotes();
-        })) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    m_closeStepStored = runGuarded(m_platform, [this] {
+        SpeedButton1Click();
+        StoreNotes();
+    });
+    event->setAccepted(m_closeStepStored);
+}
+
+// QWidget::close() says true for a window that is already closing, whatever that close step then
+// finds; so the close step's own result decides.
+bool TForm1::closeForTermination() {
+    m_closeStepStored = false;
+    close();
+    return m_closeStepStored && !isVisible();
 }
 
 void TForm1::SpeedButton2Click() {

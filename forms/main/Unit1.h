@@ -140,6 +140,10 @@ public:
     int TitleLetter = 0;
 
     // Frame.
+    // Closes the window as "Koniec" does, for a termination request or the end of the desktop session.
+    // True only when the close step ran now and every store succeeded, the window then being closed:
+    // a request while a close step is already under way (its error box up) runs none and says false.
+    bool closeForTermination();
     void SpeedButton2Click();
     void SpeedButton3Click();
     void FlatButton6Click();
@@ -268,6 +272,7 @@ private:
     bool entryFieldsEmpty() const;
 
     Platform& m_platform;
+    bool m_closeStepStored = false; // the last close step stored the entry and the notes
     bool m_settingCalendarFromCode = false;
     bool m_dayChosenByThisClick = false;
 };

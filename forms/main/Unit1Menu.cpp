@@ -8,6 +8,7 @@
 #include "forms/common/FormControls.h"
 #include "forms/main/Unit1.h"
 #include "platform/Platform.h"
+#include "platform/TerminationWatcher.h"
 
 namespace {
 
@@ -130,8 +131,12 @@ void TForm1::OpenSubMenu(FlatPanel* subMenu, int fullHeight) {
     for (FlatPanel* other : {WpisMenu, MenuWyczysc, KopiaMenu, InneMenu, MenuPomoc, StatystykiMenu})
         if (other != subMenu)
             other->resize(MenuWidth, 0);
-    for (MenuStep = 1; MenuStep <= fullHeight; ++MenuStep) {
+    // Nothing else is handled while it opens; a termination request stops it where it is, so that the
+    // close step can run.
+    for (MenuStep = 1; MenuStep <= fullHeight && !TerminationWatcher::requestWaiting(); ++MenuStep) {
         MenuStepPause();
+        if (TerminationWatcher::requestWaiting())
+            break;
         subMenu->resize(MenuWidth, MenuStep);
         subMenu->repaint();
     }

@@ -1,5 +1,7 @@
 // The main window's settings and backup copies.
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 #include "controls/FlatHint.h"
@@ -13,18 +15,24 @@
 
 namespace {
 
+constexpr int LongestMenuDelay = 1000;
+
 const QString RestoreProgramMissingMessage = QStringLiteral("Nie można znaleźć pliku : Kopia.exe");
 
 } // namespace
 
 // A delay that is not a whole number ends the apply with the standard conversion error: the animation
-// flag is then already set, the delay and the hints stay as they were.
+// flag is then already set, the delay and the hints stay as they were. The delay used is held to
+// 0..1000 ms (the stored text stays as written): a larger one would hold the window for minutes at
+// every sub-menu.
 void TForm1::ApplySettings() {
     SettingsFileName = m_platform.programFolder() + QStringLiteral("Ustawienia/Ustawienia.ini");
     const QString menuSection = QStringLiteral("Menu programu Vardel");
     MenuAnimation =
         ReadIniString(menuSection, QStringLiteral("Animacja"), SettingsFileName) == QLatin1String("1");
-    MenuDelay = StrToInt(ReadIniString(menuSection, QStringLiteral("Opoznienie"), SettingsFileName));
+    MenuDelay =
+        std::clamp(StrToInt(ReadIniString(menuSection, QStringLiteral("Opoznienie"), SettingsFileName)), 0,
+                   LongestMenuDelay);
     FlatHint1->setHintsShown(ReadIniString(QStringLiteral("Pomoc - Vardel"), QStringLiteral("Dymki"),
                                            SettingsFileName) == QLatin1String("1"));
 }

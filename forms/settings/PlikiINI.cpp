@@ -3,10 +3,12 @@
 #include <optional>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
+#include "platform/RegularFile.h"
 #include "platform/Windows1250.h"
 
 namespace {
@@ -117,10 +119,16 @@ QString value(const QByteArray& file, const QString& section, const QString& key
 
 namespace {
 
+// A settings file is a few hundred bytes; anything past this is no settings file.
+constexpr qint64 LargestFile = 1024 * 1024;
+
+// The file's bytes; `exists` false when it is missing or cannot be read as a settings file (not a
+// regular file, unreadable, larger than LargestFile).
 QByteArray readWhole(const QString& fileName, bool& exists) {
     QFile file(fileName);
-    exists = file.open(QIODevice::ReadOnly);
-    return exists ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    exists = openRegularFile(file, QIODevice::ReadOnly) && readAtMost(file, LargestFile, bytes);
+    return bytes;
 }
 
 } // namespace
@@ -130,7 +138,8 @@ void WriteIniString(const QString& Section, const QString& Key, const QString& V
     bool exists = false;
     const QByteArray before = readWhole(FileName, exists);
     try {
-        if (!exists && QFile::exists(FileName)) // there, but not to be read: not to be rewritten either
+        // There, but not to be read: not to be rewritten either.
+        if (!exists && (QFileInfo::exists(FileName) || QFileInfo(FileName).isSymLink()))
             throw FileError(QString());
         const QByteArray after = IniText::withValue(before, Section, Key, Value);
         replaceFileAtomically(FileName, [&after](QIODevice& out) { writeAllBytes(out, after); });

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -146,4 +149,48 @@ TEST_F(BackupCopyTest, AFailedRestoreLeavesTheDiaryWhole) {
             FileError);
     }
     EXPECT_EQ(readFileBytes(diary), twoDays);
+}
+
+// A copy the earlier program named on Windows: its name is Windows-1250 bytes, not UTF-8. It is
+// listed under its Polish name and can be restored.
+TEST_F(BackupCopyTest, ACopyWithAWindows1250NameIsListedAndRestored) {
+    writeFileBytes(diary, twoDays);
+    QDir(folder).mkpath(QStringLiteral("kopie"));
+    const QByteArray older = diaryRecord(QStringLiteral("2002-01-07"), QStringLiteral("Matura"));
+    const QByteArray nativeName = QFile::encodeName(folder) + "kopie/przed_matur\xb9.ekd";
+    {
+        QFile file;
+        const int fd = ::open(nativeName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write(older);
+    }
+
+    const QList<Backup::DiarySummary> copies = Backup::listCopies(folder, regional);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0].name, QStringLiteral("przed_maturą"));
+    EXPECT_EQ(copies[0].entries, 1);
+    EXPECT_FALSE(copies[0].damaged);
+    EXPECT_EQ(copies[0].nativePath, nativeName);
+
+    Backup::RestoreBackupCopy(folder, copies[0].nativePath, QDateTime(QDate(2004, 3, 5), QTime(14, 5, 9)));
+    EXPECT_EQ(readFileBytes(diary), older);
+}
+
+// In a copy's place a FIFO (no writer: reading would wait) or a link to a file without end: listed as
+// damaged, never read, never restored.
+TEST_F(BackupCopyTest, SomethingThatIsNoRegularFileIsListedAsDamagedAndNeverRestored) {
+    writeFileBytes(diary, twoDays);
+    QDir(folder).mkpath(QStringLiteral("kopie"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(copy(QStringLiteral("potok"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), copy(QStringLiteral("zera"))));
+    const QList<Backup::DiarySummary> copies = Backup::listCopies(folder, regional);
+    ASSERT_EQ(copies.size(), 2);
+    for (const Backup::DiarySummary& c : copies) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_TRUE(c.damaged);
+        EXPECT_THROW(Backup::RestoreBackupCopy(folder, c.nativePath, QDateTime::currentDateTime()),
+                     FileError);
+        EXPECT_EQ(readFileBytes(diary), twoDays);
+    }
 }

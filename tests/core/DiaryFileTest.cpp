@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "diary/DiaryFile.h"
@@ -149,4 +152,37 @@ TEST_F(DiaryFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(readFileBytes(path), content);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("dane.ekd")});
+}
+
+// dane.ekd as a link: to a regular file elsewhere (a diary kept in a synced folder), the save goes
+// through the link and the link stays; to anything else (a FIFO standing in for a device), nothing
+// is replaced and the failure names the file.
+TEST_F(DiaryFileTest, ASaveThroughALinkReplacesOnlyARegularTarget) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("dziennik.ekd"));
+    writeFileBytes(target, records(1));
+    ASSERT_TRUE(QFile::link(target, path));
+    ASSERT_TRUE(ReadDiaryFile(path, table));
+    table.slot(2).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    WriteDiaryFile(path, table, 2);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+    EXPECT_EQ(readFileBytes(target).size(), 2 * TDiaryEntry::Size);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files).size(), 1); // no temporary file left
+
+    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(fifo, path));
+    EXPECT_FALSE(ReadDiaryFile(path, table)); // not opened: there is no writer, it would wait for one
+    try {
+        WriteDiaryFile(path, table, 2);
+        ADD_FAILURE() << "a link to a FIFO was saved through";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.systemText(), QStringLiteral("dane.ekd: nie jest zwykłym plikiem"));
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
 }

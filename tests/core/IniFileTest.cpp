@@ -1,6 +1,10 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "forms/settings/PlikiINI.h"
@@ -99,4 +103,29 @@ TEST(IniFile, TheRoutinesReadAndWriteTheFileAndReportAFailedWrite) {
                  FileError);
     EXPECT_EQ(readFileBytes(path), QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
     EXPECT_EQ(ReadIniString(QStringLiteral("A"), QStringLiteral("x"), path), QStringLiteral("1"));
+}
+
+// A settings file that is a FIFO (reading would wait for a writer), a link to a file without end, or a
+// regular file past 1 MiB reads as no settings file, and is never replaced by a write.
+TEST(IniFile, WhatIsNoSettingsFileReadsAsNoneAndIsNeverReplaced) {
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString endless = folder.filePath(QStringLiteral("endless.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
+    const QString huge = folder.filePath(QStringLiteral("huge.ini"));
+    writeFileBytes(huge, QByteArray("[A]\r\nx=1\r\n") + QByteArray(1024 * 1024, ' '));
+    const QString fits = folder.filePath(QStringLiteral("fits.ini"));
+    writeFileBytes(fits, QByteArray("[A]\r\nx=1\r\n") + QByteArray(1024 * 1024 - 10, ' '));
+
+    EXPECT_EQ(ReadIniString(QStringLiteral("A"), QStringLiteral("x"), fits), QStringLiteral("1"));
+    for (const QString& path : {fifo, endless, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ReadIniString(QStringLiteral("A"), QStringLiteral("x"), path), QString());
+        EXPECT_THROW(WriteIniString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"), path),
+                     FileError);
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(QFileInfo(endless).symLinkTarget(), QStringLiteral("/dev/zero"));
+    EXPECT_EQ(QFileInfo(huge).size(), 10 + 1024 * 1024);
 }

@@ -52,6 +52,8 @@ bool FakePlatform::printImage(const QImage& page, const QString& documentName) {
 
 bool FakePlatform::askYesNo(const QString& text) {
     questions << text;
+    if (onQuestion)
+        onQuestion(text);
     if (yesNoAnswers.empty())
         return false;
     const bool answer = yesNoAnswers.front();

@@ -17,6 +17,7 @@ public:
 
     const RegionalSettings& regionalSettings() const override { return regional; }
     QString programFolder() const override { return folder; }
+    QString programFolderProblem() const override { return folderProblem; }
     QDate today() const override { return todayDate; }
     QTime now() const override { return timeNow; }
     void showMessage(const QString& text) override {
@@ -27,6 +28,8 @@ public:
     }
     void showErrorBox(const QString& systemText) override {
         errors << systemText;
+        if (onError)
+            onError(systemText);
         observe();
     }
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
@@ -47,13 +50,15 @@ public:
     std::function<void()> onDesktopCall;
 
     RegionalSettings regional = RegionalSettings::polishDefaults();
-    QString folder; // ends in '/'
+    QString folder;        // ends in '/'
+    QString folderProblem; // what programFolderProblem() answers
     QDate todayDate{2004, 3, 5};
     QTime timeNow{14, 5, 9};
 
     QStringList messages;
     std::function<void(const QString&)> onMessage; // runs while the box would be up
     QStringList errors;
+    std::function<void(const QString&)> onError; // runs while the error box would be up
     QStringList inputPrompts;
     std::deque<std::optional<QString>> inputAnswers;
     QStringList opened;
@@ -61,8 +66,9 @@ public:
     int beeps = 0;
     QList<int> pauses;
     QList<QWidget*> windowMoves;
-    QStringList questions;         // every yes-or-no question asked
-    std::deque<bool> yesNoAnswers; // the answers, in order; "Nie" when none is left
+    QStringList questions;                          // every yes-or-no question asked
+    std::deque<bool> yesNoAnswers;                  // the answers, in order; "Nie" when none is left
+    std::function<void(const QString&)> onQuestion; // runs while the question would be up
     // Where a print goes, through the same page placement as a real printer's; empty: the print
     // dialog is cancelled. A path the printer cannot write makes printing fail.
     QString printPdfPath;

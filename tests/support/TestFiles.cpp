@@ -50,7 +50,11 @@ WriteProtection::WriteProtection(const QString& path, Scope scope)
     using P = QFileDevice;
     const auto readAndEnter =
         P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
-    QFile::setPermissions(m_folder, scope == Folder ? readAndEnter : readAndEnter | P::WriteOwner);
+    // A protected file stands in a folder anyone may write, so that only the file's own protection
+    // keeps it from being replaced.
+    QFile::setPermissions(m_folder, scope == Folder
+                                        ? readAndEnter
+                                        : readAndEnter | P::WriteOwner | P::WriteGroup | P::WriteOther);
     if (scope == File)
         QFile::setPermissions(path, P::ReadOwner | P::ReadGroup | P::ReadOther);
     if (geteuid() == 0) {

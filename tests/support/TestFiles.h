@@ -22,8 +22,9 @@ QByteArray planRecord(const QList<std::pair<int, QString>>& subjects = {});
 // Lets whoever runs the test, root acting as "nobody" included, read and write the file.
 void makeWritableForAnyone(const QString& path);
 
-// Takes write permission away from a file, or from the folder it stands in, while it lives. Root may
-// write anything, so a test that runs as root acts as the unprivileged user "nobody" meanwhile.
+// Takes write permission away from a file (its folder then open to anyone), or from the folder it
+// stands in, while it lives. Root may write anything, so a test that runs as root acts as the
+// unprivileged user "nobody" meanwhile.
 class WriteProtection {
 public:
     enum Scope { File, Folder };

@@ -2,6 +2,7 @@
 // say what the pupil must hear (or nothing), and after closing every byte the pupil had stored is
 // still there.
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -21,11 +22,24 @@
 
 namespace {
 
-enum class Damage { Missing, Empty, Truncated, Oversized, RandomBytes, Directory, Unreadable, ReadOnly };
+// Fifo: a named pipe no program writes to (opening it to read waits for a writer); EndlessLink: a
+// link to /dev/zero, a file that never ends.
+enum class Damage {
+    Missing,
+    Empty,
+    Truncated,
+    Oversized,
+    RandomBytes,
+    Directory,
+    Unreadable,
+    ReadOnly,
+    Fifo,
+    EndlessLink
+};
 
 const char* damageName(Damage damage) {
-    static const char* const Names[] = {"Missing",     "Empty",     "Truncated",  "Oversized",
-                                        "RandomBytes", "Directory", "Unreadable", "ReadOnly"};
+    static const char* const Names[] = {"Missing",   "Empty",      "Truncated", "Oversized", "RandomBytes",
+                                        "Directory", "Unreadable", "ReadOnly",  "Fifo",      "EndlessLink"};
     return Names[int(damage)];
 }
 
@@ -47,7 +61,8 @@ QByteArray randomBytes(int size, quint32 seed) {
     return bytes;
 }
 
-// The file's bytes, "<folder>" for a folder, "<missing>" when there is nothing.
+// The file's bytes, "<folder>" for a folder, "<link>" for a link to no regular file, "<special>" for
+// a FIFO or device (never opened: that could wait or read forever), "<missing>" when there is nothing.
 using Snapshot = std::map<QString, QByteArray>;
 
 Snapshot snapshot(const QString& folder) {
@@ -57,6 +72,10 @@ Snapshot snapshot(const QString& folder) {
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = QDir(folder).relativeFilePath(path);
+        if (!it.fileInfo().isDir() && !it.fileInfo().isFile()) {
+            files[name] = it.fileInfo().isSymLink() ? "<link>" : "<special>";
+            continue;
+        }
         if (it.fileInfo().isDir()) {
             files[name] = "<folder>";
             continue;
@@ -118,6 +137,11 @@ const QString NotesMissing = QStringLiteral("Plik notatki.ekd jest ukryty lub \r
 const QString NoDelay = QStringLiteral("'' is not a valid integer value");
 const QString IsDirectory = QStringLiteral("Is a directory");
 const QString Denied = QStringLiteral("Permission denied");
+const QString NotARegularFile = QStringLiteral("nie jest zwykłym plikiem");
+
+bool notARegularFile(Damage damage) {
+    return damage == Damage::Fifo || damage == Damage::EndlessLink;
+}
 
 // What the pupil hears: the message at the start, and the error boxes of the start and of the close
 // step. A close step whose store fails keeps the window open.
@@ -130,11 +154,16 @@ struct Outcome {
 Outcome expectedOutcome(const Cell& cell) {
     using D = Damage;
     const D d = cell.damage;
+    // A failed store names its file.
+    const QString storeError = d == D::Directory                        ? IsDirectory
+                               : d == D::Unreadable || d == D::ReadOnly ? Denied
+                               : notARegularFile(d)                     ? NotARegularFile
+                                                                        : QString();
+    const QString closeError =
+        storeError.isEmpty() ? QString() : cell.file + QStringLiteral(": ") + storeError;
     if (cell.file == Diary) {
-        const bool told = d == D::Missing || d == D::Directory || d == D::Unreadable || d == D::ReadOnly;
-        const QString closeError = d == D::Directory                        ? IsDirectory
-                                   : d == D::Unreadable || d == D::ReadOnly ? Denied
-                                                                            : QString();
+        const bool told = d == D::Missing || d == D::Directory || d == D::Unreadable || d == D::ReadOnly ||
+                          notARegularFile(d);
         return {told ? DiaryMissing : QString(), QString(), closeError};
     }
     if (cell.file == Plan) {
@@ -142,10 +171,7 @@ Outcome expectedOutcome(const Cell& cell) {
         return {fine ? QString() : PlanMissing, QString(), QString()};
     }
     if (cell.file == Notes) {
-        const bool told = d == D::Missing || d == D::Directory || d == D::Unreadable;
-        const QString closeError = d == D::Directory                        ? IsDirectory
-                                   : d == D::Unreadable || d == D::ReadOnly ? Denied
-                                                                            : QString();
+        const bool told = d == D::Missing || d == D::Directory || d == D::Unreadable || notARegularFile(d);
         return {told ? NotesMissing : QString(), QString(), closeError};
     }
     if (cell.file == Settings) {
@@ -215,6 +241,14 @@ TEST_P(BadInput, StartsSaysWhatIsSpecifiedAndLosesNothingStored) {
     case Damage::Unreadable:
     case Damage::ReadOnly:
         break;
+    case Damage::Fifo:
+        QFile::remove(target);
+        ASSERT_EQ(mkfifo(QFile::encodeName(target).constData(), 0666), 0);
+        break;
+    case Damage::EndlessLink:
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), target));
+        break;
     }
     std::unique_ptr<FilePermissions> protection;
     if (cell.damage == Damage::Unreadable)
@@ -260,7 +294,8 @@ TEST_P(BadInput, StartsSaysWhatIsSpecifiedAndLosesNothingStored) {
         const bool listed = cell.damage != Damage::Missing && cell.damage != Damage::Directory;
         ASSERT_EQ(restore.copies().size(), listed ? 1 : 0);
         const bool damaged = cell.damage == Damage::Truncated || cell.damage == Damage::RandomBytes ||
-                             cell.damage == Damage::Unreadable; // oversized is whole records
+                             cell.damage == Damage::Unreadable ||
+                             notARegularFile(cell.damage); // oversized is whole records
         if (listed) {
             EXPECT_EQ(restore.copies()[0].damaged, damaged);
         }
@@ -273,6 +308,9 @@ TEST_P(BadInput, StartsSaysWhatIsSpecifiedAndLosesNothingStored) {
         if (cell.damage == Damage::Directory) {
             ASSERT_TRUE(QDir(target).removeRecursively());
         }
+        if (notARegularFile(cell.damage)) {
+            ASSERT_TRUE(QFile::remove(target));
+        }
         EXPECT_TRUE(form.close());
     }
 }
@@ -280,7 +318,7 @@ TEST_P(BadInput, StartsSaysWhatIsSpecifiedAndLosesNothingStored) {
 std::vector<Cell> everyCell() {
     std::vector<Cell> cells;
     for (const QString& file : {Diary, Plan, Notes, Settings, Copy})
-        for (int damage = 0; damage <= int(Damage::ReadOnly); ++damage)
+        for (int damage = 0; damage <= int(Damage::EndlessLink); ++damage)
             cells.push_back({file, Damage(damage)});
     return cells;
 }

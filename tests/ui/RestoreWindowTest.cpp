@@ -169,3 +169,36 @@ TEST(RestoreWindow, AFailedWriteLeavesTheDiaryAndSaysSo) {
     EXPECT_TRUE(h.platform.messages[0].endsWith(QStringLiteral("\r\nPlik dane.ekd pozostał bez zmian.")));
     EXPECT_EQ(h.platform.questions.size(), 1); // no offer to start Vardel
 }
+
+// The half-second check for Vardel runs while the restore's question is up: the lock the restore
+// holds stays held, so a Vardel started meanwhile is refused; it is let go once the restore is done.
+TEST(RestoreWindow, HoldsTheLockFromTheQuestionToTheEndOfTheRestore) {
+    RestoreHarness h;
+    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
+    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    RestoreWindow& w = h.open();
+    std::optional<ProgramLock::State> vardelDuringQuestion;
+    h.platform.onQuestion = [&](const QString&) {
+        if (vardelDuringQuestion)
+            return; // the offer to start Vardel, after the restore
+        w.checkVardel();
+        QTest::qWait(1100); // the window's own checks, twice
+        ProgramLock vardel(h.platform.folder);
+        vardelDuringQuestion = vardel.take();
+    };
+    h.platform.yesNoAnswers = {true, false};
+    w.restoreChosenCopy();
+    EXPECT_EQ(vardelDuringQuestion, ProgramLock::State::HeldByAnother);
+    EXPECT_FALSE(w.vardelRunning());
+    EXPECT_EQ(readFileBytes(h.path(QStringLiteral("dane.ekd"))), h.older);
+    ProgramLock after(h.platform.folder);
+    EXPECT_EQ(after.take(), ProgramLock::State::Taken);
+    after.release();
+
+    // A restore the pupil turns down lets the lock go too.
+    vardelDuringQuestion.reset();
+    h.platform.yesNoAnswers = {false};
+    w.restoreChosenCopy();
+    EXPECT_EQ(vardelDuringQuestion, ProgramLock::State::HeldByAnother);
+    EXPECT_EQ(after.take(), ProgramLock::State::Taken);
+}

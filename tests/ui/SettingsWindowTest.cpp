@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -118,16 +120,19 @@ TEST(SettingsWindow, ValuesAreReadAsStoredAndNumbersStoredAsNumbers) {
     const struct {
         const char* typed;
         const char* stored;
-    } delays[] = {{"", "10"},     {"pięć", "10"},       {"007", "7"},
-                  {"-20", "-20"}, {"2147483648", "10"}, {"-2147483648", "-2147483648"},
-                  {" 12 ", "12"}};
+    } delays[] = {{"", "10"},           {"pięć", "10"},
+                  {"007", "7"},         {"-20", "-20"},
+                  {"2147483648", "10"}, {"-2147483648", "-2147483648"},
+                  {" 12 ", "12"},       {"2000000000", "2000000000"},
+                  {"1001", "1001"}};
     for (const auto& d : delays) {
         SCOPED_TRACE(d.typed);
         h.open();
         w.Opoznienie->setText(QString::fromUtf8(d.typed));
         w.FlatSpeedButton4Click();
         EXPECT_EQ(h.read("Menu programu Vardel", "Opoznienie"), QLatin1String(d.stored));
-        EXPECT_EQ(h.form->MenuDelay, QByteArray(d.stored).toInt());
+        // The delay used is held to 0..1000 ms; the stored text stays as written.
+        EXPECT_EQ(h.form->MenuDelay, std::clamp(QByteArray(d.stored).toInt(), 0, 1000));
     }
     EXPECT_EQ(h.read("Przezroczystosc", "Wartosc"), QStringLiteral("230"));
     const QByteArray file = readFileBytes(h.settingsPath());

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
+#include "controls/FlatPanel.h"
 #include "platform/TerminationWatcher.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
@@ -25,7 +27,7 @@ QString storedTestSubject(const QString& diaryPath) {
 
 // What the program does on a termination request: the close step of "Koniec".
 void closeLikeTheProgram(TForm1& form, int& closed) {
-    if (form.close())
+    if (form.closeForTermination())
         ++closed;
 }
 
@@ -98,4 +100,57 @@ TEST(Termination, AFailedStoreIsReportedKeepsTheFileAndALaterRequestStores) {
     std::raise(SIGHUP);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
     EXPECT_EQ(storedTestSubject(h.diaryPath()), QStringLiteral("2004-03-05 Fizyka"));
+}
+
+// "Koniec" fails to store; while its error box is up the desktop asks the program to end. The request
+// finds a close step under way: the program goes on, the window stays open with the entry, and a
+// later "Koniec" with the cause gone stores.
+TEST(Termination, ARequestDuringAFailedClosesErrorBoxDoesNotEndTheProgram) {
+    MainWindowHarness h;
+    h.prepareQuietStart();
+    TForm1& form = h.start();
+    int closed = 0;
+    TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
+    QTest::keyClicks(form.Combobox1, QStringLiteral("Chemia"));
+    ASSERT_TRUE(QFile::remove(h.notesPath()));
+    ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("Notatki.ekd"))); // the notes cannot be stored
+    h.platform.onError = [&](const QString&) {
+        std::raise(SIGTERM);
+        QTest::qWait(100); // the error box's own event loop takes the request
+    };
+    EXPECT_FALSE(form.close()); // "Koniec"
+    h.platform.onError = nullptr;
+    QTest::qWait(50);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Chemia"));
+    ASSERT_EQ(h.platform.errors.size(), 1);
+    EXPECT_TRUE(h.platform.errors[0].startsWith(QStringLiteral("Notatki.ekd: ")));
+
+    ASSERT_TRUE(QDir(h.notesPath()).removeRecursively());
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(storedTestSubject(h.diaryPath()), QStringLiteral("2004-03-05 Chemia"));
+    EXPECT_TRUE(QFileInfo(h.notesPath()).isFile());
+}
+
+// A request that comes while a sub-menu slides open (the window handles nothing else meanwhile) stops
+// the opening where it is; the close step then runs and stores the entry.
+TEST(Termination, ARequestWhileASubMenuOpensStopsItAndTheCloseStepRuns) {
+    MainWindowHarness h;
+    h.prepareQuietStart();
+    TForm1& form = h.start();
+    int closed = 0;
+    TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
+    QTest::keyClicks(form.Combobox1, QStringLiteral("Biologia"));
+    form.MenuDelay = 1000;
+    h.platform.onDesktopCall = [&] {
+        if (h.platform.pauses.size() == 3)
+            std::raise(SIGTERM);
+    };
+    form.FlatButton5MouseMove(); // "Kopia zapasowa"
+    h.platform.onDesktopCall = nullptr;
+    EXPECT_EQ(h.platform.pauses.size(), 3);
+    EXPECT_LT(form.KopiaMenu->height(), 39);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
+    EXPECT_EQ(storedTestSubject(h.diaryPath()), QStringLiteral("2004-03-05 Biologia"));
 }
