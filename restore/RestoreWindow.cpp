@@ -164,6 +164,7 @@ void RestoreWindow::checkVardel() {
     // releases only what it took.
     const ProgramLock::Hold probe(m_lock);
     const bool running = probe.heldByAnother();
+    m_vardelHost = probe.state() == ProgramLock::State::HeldOnAnotherHost ? m_lock.otherHost() : QString();
     const bool ended = m_vardelRunning && !running;
     m_vardelRunning = running;
     if (ended)
@@ -176,7 +177,10 @@ void RestoreWindow::updateState() {
     QPalette colors = Status->palette();
     colors.setColor(QPalette::WindowText, m_vardelRunning ? QColor(Qt::red) : FlatStyle::TitleBlue);
     Status->setPalette(colors);
-    if (m_vardelRunning)
+    if (m_vardelRunning && !m_vardelHost.isEmpty())
+        Status->setText(
+            QStringLiteral("Dziennik zajmuje program Vardel na innym komputerze (%1).").arg(m_vardelHost));
+    else if (m_vardelRunning)
         Status->setText(QStringLiteral("Program Vardel jest uruchomiony. Zamknij go, aby wczytać kopię."));
     else if (!m_listNote.isEmpty())
         Status->setText(m_listNote);

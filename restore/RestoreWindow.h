@@ -53,6 +53,7 @@ private:
 
     ProgramLock m_lock;
     bool m_vardelRunning = false;
+    QString m_vardelHost; // the other computer whose Vardel holds the lock, when it is one
     QList<Backup::DiarySummary> m_copies;
     QString m_listNote; // why the list is empty
 };

@@ -202,3 +202,17 @@ TEST(RestoreWindow, HoldsTheLockFromTheQuestionToTheEndOfTheRestore) {
     EXPECT_EQ(vardelDuringQuestion, ProgramLock::State::HeldByAnother);
     EXPECT_EQ(after.take(), ProgramLock::State::Taken);
 }
+
+// A lock of another computer's Vardel: no restore, and the window names that computer.
+TEST(RestoreWindow, ALockOfAnotherComputerIsNamed) {
+    RestoreHarness h;
+    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
+    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    writeFileBytes(ProgramLock::fileName(h.platform.folder),
+                   "4242\nVardel\ninny-komputer\n0123456789abcdef0123456789abcdef\nboot\n");
+    RestoreWindow& w = h.open();
+    EXPECT_TRUE(w.vardelRunning());
+    EXPECT_FALSE(w.Restore->isEnabled());
+    EXPECT_EQ(w.Status->text(),
+              QStringLiteral("Dziennik zajmuje program Vardel na innym komputerze (inny-komputer)."));
+}

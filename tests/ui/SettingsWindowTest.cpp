@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -257,4 +259,31 @@ TEST(SettingsWindow, TheSettingsButtonShowsTheWindowModally) {
     h.form->FlatButton29Click();
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(h.settingsWindow->isVisible());
+}
+
+// A settings file without end (a link to /dev/zero) or a FIFO: the start reads it as no settings
+// file, the settings window opens on empty values, and its store says it cannot write and leaves
+// the thing in the file's place as it was.
+TEST(SettingsWindow, ASettingsFileWithoutEndOrAFifoIsNoSettingsFileAndIsNeverReplaced) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+        MainWindowHarness h;
+        QFile::remove(h.settingsPath());
+        if (fifo)
+            ASSERT_EQ(mkfifo(QFile::encodeName(h.settingsPath()).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), h.settingsPath()));
+        h.prepareQuietStart();
+        h.start();
+        EXPECT_EQ(h.platform.errors, QStringList{QStringLiteral("'' is not a valid integer value")});
+        TUstawienia& w = *h.settingsWindow;
+        w.show();
+        EXPECT_EQ(w.Opoznienie->text(), QString());
+        w.Opoznienie->setText(QStringLiteral("5"));
+        w.FlatSpeedButton4Click();
+        EXPECT_EQ(h.platform.errors.size(), 2);
+        EXPECT_EQ(h.platform.errors.back(), QStringLiteral("Unable to write to ") + h.settingsPath());
+        EXPECT_EQ(QFileInfo(h.settingsPath()).isSymLink(), !fifo);
+        EXPECT_FALSE(QFileInfo(h.settingsPath()).isFile());
+    }
 }
