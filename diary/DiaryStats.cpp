@@ -105,14 +105,18 @@ QList<ComingTest> comingTests(const std::vector<DiaryDay>& days) {
 
 // A day counts as the pupil sees it: by the entry the calendar would show for it. Through the key
 // index this costs one lookup a day of the month, whatever the size of the diary.
+// A year and month that name no month (month 0 or 13, year 0) have no days.
 MonthMarks monthMarks(const DiaryTable& table, const RegionalSettings& regional, int year, int month) {
-    const int days = QDate(year, month, 1).daysInMonth();
+    MonthMarks marks;
+    const QDate firstDay(year, month, 1);
+    if (!firstDay.isValid())
+        return marks;
+    const int days = firstDay.daysInMonth();
     QList<QString> keys;
     for (int day = 1; day <= days; ++day)
         keys << regional.dateToStr(QDate(year, month, day));
     const QList<int> slots = table.FindEntries(keys);
-    MonthMarks marks;
-    for (int day = 1; day <= days; ++day) {
+    for (int day = 1; day <= days && day <= slots.size(); ++day) {
         const int slot = slots[day - 1];
         if (slot == 0)
             continue;

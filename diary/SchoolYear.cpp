@@ -2,9 +2,13 @@
 
 namespace {
 
+// The day in that year, or the month's last day when it is shorter; an invalid date in a year that
+// has no such month (the calendar has no year 0).
 QDate dateIn(DayMonth dayMonth, int year) {
-    const int lastDay = QDate(year, dayMonth.month, 1).daysInMonth();
-    return QDate(year, dayMonth.month, qMin(dayMonth.day, lastDay));
+    const QDate firstOfMonth(year, dayMonth.month, 1);
+    if (!firstOfMonth.isValid())
+        return QDate();
+    return QDate(year, dayMonth.month, qBound(1, dayMonth.day, firstOfMonth.daysInMonth()));
 }
 
 } // namespace
@@ -38,5 +42,6 @@ SchoolYear SchoolYearRule::year(int startYear) const {
 }
 
 SchoolYear SchoolYearRule::containing(QDate day) const {
-    return year(day >= dateIn(m_start, day.year()) ? day.year() : day.year() - 1);
+    const QDate start = dateIn(m_start, day.year());
+    return year(start.isValid() && day >= start ? day.year() : day.year() - 1);
 }

@@ -29,6 +29,7 @@ public:
     // From the settings' "Poczatek" and "Koniec"; a missing or unreadable value keeps its default.
     static SchoolYearRule fromSettings(const QString& start, const QString& end, QChar separator);
 
+    // Its first or last day is an invalid date where the calendar has no such day (there is no year 0).
     SchoolYear year(int startYear) const;
     // The school year that began last on or before the day; in the summer holidays, the one just ended.
     SchoolYear containing(QDate day) const;

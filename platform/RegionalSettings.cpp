@@ -1,5 +1,7 @@
 #include "platform/RegionalSettings.h"
 
+#include <functional>
+
 RegionalSettings RegionalSettings::polishDefaults() {
     return RegionalSettings{
         QStringLiteral("yyyy-MM-dd"),
@@ -24,5 +26,69 @@ QString RegionalSettings::timeToStr(QTime time) const {
 }
 
 QString RegionalSettings::longDayName(QDate date) const {
-    return date.isValid() ? weekdayNames[static_cast<size_t>(date.dayOfWeek() - 1)] : QString();
+    const int weekday = date.isValid() ? date.dayOfWeek() : 0; // 1 for Monday
+    if (weekday < 1 || weekday > static_cast<int>(weekdayNames.size()))
+        return QString();
+    return weekdayNames[static_cast<size_t>(weekday - 1)];
+}
+
+bool RegionalSettings::keyFits(QDate day, int width) const {
+    if (!day.isValid())
+        return false;
+    const QString key = dateToStr(day);
+    return !key.isEmpty() && key.size() <= width && strToDate(key) == day;
+}
+
+namespace {
+
+// The last year from `from` to `to` for which `holds` is true, when it holds for every year before it;
+// no value when it does not hold for `from`. A binary search: some fifteen steps for 8000 years.
+std::optional<int> lastYearHolding(int from, int to, const std::function<bool(int)>& holds) {
+    if (from > to || !holds(from))
+        return std::nullopt;
+    while (from < to) {
+        const int middle = to - (to - from) / 2;
+        if (holds(middle))
+            from = middle;
+        else
+            to = middle - 1;
+    }
+    return from;
+}
+
+} // namespace
+
+std::optional<DaySpan> RegionalSettings::keyedDays(DaySpan span, int width) const {
+    if (!span.first.isValid() || !span.last.isValid() || span.first > span.last)
+        return std::nullopt;
+    DaySpan keyed = span;
+    // From the start, the first year whose first day has a key that fits.
+    for (int year = span.first.year() + 1; !keyFits(keyed.first, width); ++year) {
+        if (year > span.last.year())
+            return std::nullopt;
+        keyed.first = QDate(year, 1, 1);
+    }
+    // From there on keys stop fitting as the years grow, if at all: two-digit years read back only up
+    // to 1999, years past 9999 take a fifth digit.
+    if (!keyFits(keyed.last, width)) {
+        const auto year = lastYearHolding(keyed.first.year(), span.last.year() - 1,
+                                          [&](int y) { return keyFits(QDate(y, 12, 31), width); });
+        if (!year)
+            return std::nullopt;
+        keyed.last = QDate(*year, 12, 31);
+    }
+    if (keyed.first > keyed.last)
+        return std::nullopt;
+
+    // Within a year the key's length can change only with the month, the weekday and the day's number:
+    // the 22nd to the 28th of every month meet every month with every weekday, with two-digit days.
+    const int sample = keyed.first.year();
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            const QDate date(sample, month, day);
+            if (keyed.contains(date) && !keyFits(date, width))
+                return std::nullopt;
+        }
+    }
+    return keyed;
 }

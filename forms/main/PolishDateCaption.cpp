@@ -2,17 +2,31 @@
 
 #include <array>
 
-QString polishDateCaption(QDate date) {
+namespace {
+
+// The entry of a name table for a number counted from 1, or an empty text for a number outside it.
+template <std::size_t Count> QString nameOf(const std::array<QString, Count>& names, int number) {
+    if (number < 1 || number > static_cast<int>(Count))
+        return QString();
+    return names[static_cast<std::size_t>(number - 1)];
+}
+
+} // namespace
+
+QString polishMonthName(int month) {
     static const std::array<QString, 12> months = {
         QStringLiteral("styczeń"),     QStringLiteral("luty"),     QStringLiteral("marzec"),
         QStringLiteral("kwiecień"),    QStringLiteral("maj"),      QStringLiteral("czerwiec"),
         QStringLiteral("lipiec"),      QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
         QStringLiteral("październik"), QStringLiteral("listopad"), QStringLiteral("grudzień"),
     };
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day())
-        .arg(months[static_cast<size_t>(date.month() - 1)])
-        .arg(date.year());
+    return nameOf(months, month);
+}
+
+QString polishDateCaption(QDate date) {
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(polishMonthName(date.month())).arg(date.year());
 }
 
 QString polishWeekdayCaption(QDate date) {
@@ -21,5 +35,5 @@ QString polishWeekdayCaption(QDate date) {
         QStringLiteral("Czwartek"),     QStringLiteral("Piątek"), QStringLiteral("Sobota"),
         QStringLiteral("Niedziela"),
     };
-    return weekdays[static_cast<size_t>(date.dayOfWeek() - 1)];
+    return date.isValid() ? nameOf(weekdays, date.dayOfWeek()) : QString();
 }

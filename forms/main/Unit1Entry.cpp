@@ -109,9 +109,13 @@ void TForm1::ClearEntryFields() {
     RichEdit1->clear();
 }
 
+// The calendar offers only the days whose key fits the record (Unit1Layout.cpp): a day before or after
+// them selects the nearest one, a date that is no day leaves the selection as it is.
 void TForm1::setCalendarDate(QDate date) {
+    if (!date.isValid())
+        return;
     m_settingCalendarFromCode = true;
-    Kalendarz->setSelectedDate(date);
+    Kalendarz->setSelectedDate(qBound(Kalendarz->minimumDate(), date, Kalendarz->maximumDate()));
     m_settingCalendarFromCode = false;
 }
 

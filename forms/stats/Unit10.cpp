@@ -1,5 +1,6 @@
 #include "forms/stats/Unit10.h"
 
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -116,7 +117,14 @@ void TSrednieOcen::FormShow() {
     ShowSchoolYear(m_rule.containing(shown).startYear);
 }
 
+// Only the school years of the calendar's days are shown: from the one its first day belongs to, to
+// the one of its last day. The steps to the years before and after stop there.
 void TSrednieOcen::ShowSchoolYear(int startYear) {
+    const int firstYear = m_rule.containing(m_mainWindow->Kalendarz->minimumDate()).startYear;
+    const int lastYear = m_rule.containing(m_mainWindow->Kalendarz->maximumDate()).startYear;
+    startYear = qBound(firstYear, startYear, lastYear);
+    FlatButton1->setEnabled(startYear > firstYear);
+    FlatButton2->setEnabled(startYear < lastYear);
     m_year = m_rule.year(startYear);
     RokLabel->setText(QStringLiteral("Rok szkolny %1/%2: od %3 do %4")
                           .arg(startYear)

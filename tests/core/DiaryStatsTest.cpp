@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "diary/DiaryStats.h"
 #include "diary/Marks.h"
 #include "diary/SchoolYear.h"
@@ -211,4 +215,70 @@ TEST(DiaryStats, TheMarksOfOneMonth) {
     RegionalSettings dotted = Polish;
     dotted.shortDateFormat = QStringLiteral("dd.MM.yyyy");
     EXPECT_TRUE(DiaryStats::monthMarks(table, dotted, 2004, 3).entryDays.isEmpty());
+}
+
+TEST(DiaryStats, NoMarksForAMonthThatIsNone) {
+    const DiaryTable table = tableOf({{"2004-03-01", {}, "Fizyka"}, {"2004-12-31", {}, "Chemia"}});
+    const struct {
+        int year;
+        int month;
+    } months[] = {{2004, 0}, {2004, 13}, {2004, -1},
+                  {0, 3},    {2005, 0},  {2004, std::numeric_limits<int>::min()}};
+    for (const auto& m : months) {
+        SCOPED_TRACE(std::to_string(m.year) + "-" + std::to_string(m.month));
+        const DiaryStats::MonthMarks marks = DiaryStats::monthMarks(table, Polish, m.year, m.month);
+        EXPECT_TRUE(marks.entryDays.isEmpty());
+        EXPECT_TRUE(marks.testDays.isEmpty());
+    }
+    // the months next to them still count
+    EXPECT_EQ(DiaryStats::monthMarks(table, Polish, 2004, 12).testDays, QList<int>{31});
+    EXPECT_EQ(DiaryStats::monthMarks(table, Polish, 2004, 3).testDays, QList<int>{1});
+}
+
+TEST(SchoolYear, NoDaysInAYearTheCalendarHasNot) {
+    const SchoolYearRule rule;
+    const SchoolYear beforeZero = rule.year(-1); // 1 September of year -1 to 30 June of year 0
+    EXPECT_EQ(beforeZero.first, QDate(-1, 9, 1));
+    EXPECT_FALSE(beforeZero.last.isValid());
+    EXPECT_FALSE(rule.year(0).first.isValid());
+    EXPECT_EQ(rule.year(0).last, QDate(1, 6, 30));
+    EXPECT_EQ(rule.containing(QDate(1, 3, 5)).startYear, 0);
+    EXPECT_EQ(rule.containing(QDate(1, 9, 1)).startYear, 1);
+}
+
+TEST(DiaryKeys, TheDaysWhoseKeysFitTheDateField) {
+    const DaySpan diaryDays{QDate(1900, 1, 1), QDate(9999, 12, 31)};
+    const struct {
+        const char* format;
+        int width;
+        DaySpan span;
+        std::optional<DaySpan> keyed;
+    } cases[] = {
+        {"yyyy-MM-dd", 10, diaryDays, diaryDays},
+        {"dd.MM.yyyy", 10, diaryDays, diaryDays},
+        {"d.M.yyyy", 10, diaryDays, diaryDays},
+        {"yyyy-MM-dd", 9, diaryDays, std::nullopt},
+        {"dd.MM.yy", 10, diaryDays, DaySpan{{1900, 1, 1}, {1999, 12, 31}}}, // read back in the 1900s
+        {"dd.MM", 10, diaryDays, DaySpan{{1900, 1, 1}, {1900, 12, 31}}},    // read back in 1900
+        {"d MMMM yyyy", 10, diaryDays, std::nullopt},                       // "1 January 1900"
+        {"d MMM yyyy", 10, diaryDays, std::nullopt},                        // "31 Dec 9999"
+        {"d MMM yyyy", 11, diaryDays, diaryDays},
+        {"yyyy-MM-dd", 10, {{-100, 6, 15}, {99999, 7, 4}}, DaySpan{{1, 1, 1}, {9999, 12, 31}}},
+        {"yyyy-MM-dd", 10, {{2004, 3, 5}, {2004, 3, 4}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.width));
+        RegionalSettings regional = Polish;
+        regional.shortDateFormat = QString::fromLatin1(c.format);
+        const std::optional<DaySpan> keyed = regional.keyedDays(c.span, c.width);
+        ASSERT_EQ(keyed.has_value(), c.keyed.has_value());
+        if (!keyed)
+            continue;
+        EXPECT_EQ(keyed->first, c.keyed->first);
+        EXPECT_EQ(keyed->last, c.keyed->last);
+        for (QDate end : {keyed->first, keyed->last}) {
+            EXPECT_LE(regional.dateToStr(end).size(), c.width);
+            EXPECT_EQ(regional.strToDate(regional.dateToStr(end)), end);
+        }
+    }
 }

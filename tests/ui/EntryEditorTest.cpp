@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
@@ -150,4 +151,172 @@ TEST(EntryEditor, AFailedSaveOnADayChangeLeavesTheFieldsWithTheirDay) {
     ASSERT_TRUE(form.close()); // stores the fields under their own day
     EXPECT_EQ(readFileBytes(h.diaryPath()),
               diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Religia")));
+}
+
+namespace {
+
+// The short date formats the day's key is written in: the desktop's default and a dotted one.
+struct KeyFormat {
+    const char* format;
+    char separator;
+};
+const KeyFormat KeyFormats[] = {{"yyyy-MM-dd", '-'}, {"dd.MM.yyyy", '.'}};
+
+void useKeyFormat(MainWindowHarness& h, const KeyFormat& format) {
+    h.platform.regional.shortDateFormat = QString::fromLatin1(format.format);
+    h.platform.regional.dateSeparator = QLatin1Char(format.separator);
+}
+
+// The day whose key the hidden label holds, when that key reads back as a day.
+QDate shownDay(const MainWindowHarness& h) {
+    return h.platform.regional.strToDate(h.form->Label2->text().mid(6));
+}
+
+} // namespace
+
+TEST(EntryEditor, TheCalendarOffersOnlyTheDaysWhoseKeyFitsTheRecord) {
+    const QDate earliest(1900, 1, 1);
+    const QDate latest(9999, 12, 31);
+    const struct {
+        QDate asked;
+        QDate shown;
+    } days[] = {
+        {{1899, 12, 31}, earliest}, {{1, 1, 1}, earliest},        {{-100, 6, 15}, earliest},
+        {{10000, 1, 1}, latest},    {{99999, 7, 4}, latest},      {earliest, earliest},
+        {latest, latest},           {{2004, 3, 9}, {2004, 3, 9}},
+    };
+    for (const KeyFormat& format : KeyFormats) {
+        SCOPED_TRACE(format.format);
+        MainWindowHarness h;
+        useKeyFormat(h, format);
+        TForm1& form = h.start();
+        QCalendarWidget* calendar = form.Kalendarz;
+        EXPECT_EQ(calendar->minimumDate(), earliest);
+        EXPECT_EQ(calendar->maximumDate(), latest);
+        for (const auto& day : days) {
+            SCOPED_TRACE(day.asked.toString(Qt::ISODate).toStdString());
+            calendar->setSelectedDate(QDate(2004, 3, 5));
+            calendar->setSelectedDate(day.asked); // as a user's choice
+            EXPECT_GE(calendar->selectedDate(), earliest);
+            EXPECT_LE(calendar->selectedDate(), latest);
+            EXPECT_EQ(shownDay(h), calendar->selectedDate());
+
+            form.ShowDayInCalendar(day.asked); // as the statistics ask for a day
+            EXPECT_EQ(calendar->selectedDate(), day.shown);
+            EXPECT_EQ(shownDay(h), day.shown);
+            EXPECT_LE(form.Label2->text().size(), 6 + 10);
+        }
+    }
+}
+
+TEST(EntryEditor, TheCalendarsNavigationStopsAtTheFirstAndLastDay) {
+    const QDate earliest(1900, 1, 1);
+    const QDate latest(9999, 12, 31);
+    const struct {
+        QDate from;
+        Qt::Key key;
+        const char* name;
+    } steps[] = {
+        {earliest, Qt::Key_Left, "left"},      {earliest, Qt::Key_Up, "up"},
+        {earliest, Qt::Key_PageUp, "page up"}, {latest, Qt::Key_Right, "right"},
+        {latest, Qt::Key_Down, "down"},        {latest, Qt::Key_PageDown, "page down"},
+    };
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    QCalendarWidget* calendar = form.Kalendarz;
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        h.clickDay(step.from);
+        view->setFocus();
+        QTest::keyClick(view, step.key);
+        EXPECT_EQ(calendar->selectedDate(), step.from);
+        EXPECT_EQ(shownDay(h), step.from);
+    }
+    // The month arrows do not leave the months of those days either.
+    const struct {
+        QDate from;
+        const char* arrow;
+    } arrows[] = {{earliest, "qt_calendar_prevmonth"}, {latest, "qt_calendar_nextmonth"}};
+    for (const auto& arrow : arrows) {
+        SCOPED_TRACE(arrow.arrow);
+        h.clickDay(arrow.from);
+        auto* button = calendar->findChild<QToolButton*>(QLatin1String(arrow.arrow));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(calendar->yearShown(), arrow.from.year());
+        EXPECT_EQ(calendar->monthShown(), arrow.from.month());
+        EXPECT_EQ(calendar->selectedDate(), arrow.from);
+    }
+}
+
+TEST(EntryEditor, ATodayOutsideTheCalendarStartsOnItsNearestDay) {
+    const struct {
+        QDate today;
+        QDate shown;
+        const char* caption;
+    } cases[] = {
+        {{1, 1, 1}, {1900, 1, 1}, "1 styczeń 1900"},
+        {{-100, 3, 5}, {1900, 1, 1}, "1 styczeń 1900"},
+        {{1899, 12, 31}, {1900, 1, 1}, "1 styczeń 1900"},
+        {{10000, 1, 1}, {9999, 12, 31}, "31 grudzień 9999"},
+    };
+    for (const KeyFormat& format : KeyFormats) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(format.format) + " " + c.today.toString(Qt::ISODate).toStdString());
+            MainWindowHarness h;
+            useKeyFormat(h, format);
+            h.platform.todayDate = c.today;
+            TForm1& form = h.start();
+            EXPECT_EQ(form.Kalendarz->selectedDate(), c.shown);
+            EXPECT_EQ(shownDay(h), c.shown);
+            EXPECT_EQ(form.Label8->text(), QString::fromUtf8(c.caption));
+            QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
+            ASSERT_TRUE(form.close());
+            TDiaryEntry stored;
+            const QByteArray file = readFileBytes(h.diaryPath());
+            ASSERT_EQ(file.size(), TDiaryEntry::Size);
+            std::copy_n(file.constData(), TDiaryEntry::Size, stored.bytes.data());
+            EXPECT_EQ(h.platform.regional.strToDate(stored.text(DiaryField::EntryDate)), c.shown);
+        }
+    }
+}
+
+TEST(EntryEditor, TheEarliestDayVisitedTwiceKeepsOneRecordWhoseKeyReadsBack) {
+    for (const KeyFormat& format : KeyFormats) {
+        SCOPED_TRACE(format.format);
+        MainWindowHarness h;
+        useKeyFormat(h, format);
+        h.prepareQuietStart();
+        TForm1& form = h.start();
+        const QDate earliest = form.Kalendarz->minimumDate();
+        EXPECT_EQ(earliest, QDate(1900, 1, 1));
+        h.clickDay(earliest); // stores today's empty day
+        QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
+        h.clickDay(QDate(2004, 3, 9));
+        h.clickDay(earliest);
+        EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Historia"));
+        form.Combobox2->setText(QStringLiteral("Łacina"));
+        h.clickDay(earliest); // the same day again
+        ASSERT_TRUE(form.close());
+
+        const QByteArray file = readFileBytes(h.diaryPath());
+        ASSERT_EQ(file.size(), 3 * TDiaryEntry::Size);
+        QList<QDate> keys;
+        for (int slot = 0; slot < 3; ++slot) {
+            TDiaryEntry entry;
+            std::copy_n(file.constData() + slot * TDiaryEntry::Size, TDiaryEntry::Size, entry.bytes.data());
+            keys << h.platform.regional.strToDate(entry.text(DiaryField::EntryDate));
+            if (keys.last() == earliest) {
+                EXPECT_EQ(entry.text(DiaryField::TestSubject), QStringLiteral("Historia"));
+                EXPECT_EQ(entry.text(DiaryField::QuizSubject1), QStringLiteral("Łacina"));
+            }
+        }
+        EXPECT_EQ(keys, (QList<QDate>{{2004, 3, 5}, earliest, {2004, 3, 9}}));
+
+        h.restart();
+        h.clickDay(earliest);
+        EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Historia"));
+        EXPECT_EQ(h.form->Combobox2->text(), QStringLiteral("Łacina"));
+    }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "forms/main/PolishDateCaption.h"
+#include "platform/RegionalSettings.h"
 
 TEST(PolishDateCaption, EveryMonthAndWeekdayInPolish) {
     const struct {
@@ -25,4 +28,45 @@ TEST(PolishDateCaption, EveryMonthAndWeekdayInPolish) {
         EXPECT_EQ(polishDateCaption(c.date), QString::fromUtf8(c.caption));
         EXPECT_EQ(polishWeekdayCaption(c.date), QString::fromUtf8(c.weekday)) << c.caption;
     }
+}
+
+TEST(PolishDateCaption, NoTextForADateThatIsNoDay) {
+    const RegionalSettings polish = RegionalSettings::polishDefaults();
+    const struct {
+        QDate date;
+        const char* what;
+    } cases[] = {
+        {QDate(), "no date"},
+        {QDate(2004, 0, 10), "month 0"},
+        {QDate(2004, 13, 1), "month 13"},
+        {QDate(2004, -1, 1), "month -1"},
+        {QDate(2003, 2, 29), "29 February of a common year"},
+        {QDate(2004, 4, 31), "31 April"},
+        {QDate(0, 1, 1), "year 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.date.isValid());
+        EXPECT_EQ(polishDateCaption(c.date), QString());
+        EXPECT_EQ(polishWeekdayCaption(c.date), QString());
+        EXPECT_EQ(polish.longDayName(c.date), QString());
+    }
+}
+
+TEST(PolishDateCaption, AMonthNameOnlyForTheTwelveMonths) {
+    const struct {
+        int month;
+        const char* name;
+    } cases[] = {
+        {1, "styczeń"},
+        {10, "październik"},
+        {12, "grudzień"},
+        {0, ""},
+        {13, ""},
+        {-1, ""},
+        {std::numeric_limits<int>::min(), ""},
+        {std::numeric_limits<int>::max(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(polishMonthName(c.month), QString::fromUtf8(c.name)) << c.month;
 }

@@ -227,6 +227,48 @@ TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
     }
 }
 
+TEST(AveragesWindow, TheSchoolYearsStopAtTheCalendarsFirstAndLastDay) {
+    const char* const first = "Rok szkolny 1899/1900: od 1 wrzesień 1899 do 1 lipiec 1900";
+    const char* const last = "Rok szkolny 9999/10000: od 1 wrzesień 9999 do 1 lipiec 10000";
+    const struct {
+        QDate asked;        // the day the calendar is asked to show
+        const char* year;   // the school year shown, also after the step beyond the calendar
+        const char* beyond; // the button of that step
+        const char* back;   // the button of the step back into the calendar
+        const char* stepped;
+    } cases[] = {
+        {{1900, 1, 1}, first, "FlatButton1", "FlatButton2", "Rok szkolny 1900/1901"},
+        {{1, 1, 15}, first, "FlatButton1", "FlatButton2", "Rok szkolny 1900/1901"},
+        {{9999, 12, 31}, last, "FlatButton2", "FlatButton1", "Rok szkolny 9998/9999"},
+        {{10000, 3, 1}, last, "FlatButton2", "FlatButton1", "Rok szkolny 9998/9999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked.toString(Qt::ISODate).toStdString());
+        StatsHarness h(diaryOf({{"1900-01-01", {{"Łacina", "5"}}}, {"9999-12-31", {{"Greka", "4"}}}}));
+        h.form->ShowDayInCalendar(c.asked);
+        QStringList seen;
+        h.whileOpen("FlatButton31", [&](QDialog& window) {
+            TSrednieOcen& w = *h.averagesWindow;
+            auto* beyond = window.findChild<FlatButton*>(QLatin1String(c.beyond));
+            auto* back = window.findChild<FlatButton*>(QLatin1String(c.back));
+            ASSERT_NE(beyond, nullptr);
+            ASSERT_NE(back, nullptr);
+            seen << w.RokLabel->text() << rowsOf(w.Tabela).join(QLatin1Char(';'))
+                 << QString::number(beyond->isEnabled()) << QString::number(back->isEnabled());
+            QTest::mouseClick(beyond, Qt::LeftButton);
+            seen << w.RokLabel->text();
+            QTest::mouseClick(back, Qt::LeftButton);
+            seen << w.RokLabel->text().left(21) << QString::number(beyond->isEnabled());
+        });
+        const bool early = c.asked.year() < 2000;
+        EXPECT_EQ(seen, QStringList({QString::fromUtf8(c.year),
+                                     early ? QString::fromUtf8("Łacina|5|1|5,00|0|0")
+                                           : QStringLiteral("Greka|4|1|4,00|0|0"),
+                                     QStringLiteral("0"), QStringLiteral("1"), QString::fromUtf8(c.year),
+                                     QString::fromLatin1(c.stepped), QStringLiteral("1")}));
+    }
+}
+
 TEST(TestsWindow, ListsTodayAndTheNext30DaysWithWhatIsTypedNow) {
     StatsHarness h;
     h.form->Combobox2->setText(QStringLiteral("Muzyka")); // today's quiz, not stored yet
