@@ -1,12 +1,60 @@
 #include "controls/FlatEdit.h"
 
-#include <QPainter>
+#include <algorithm>
 
-FlatEdit::FlatEdit(const QString& name, QWidget* parent, const QColor& textColor) : QLineEdit(parent) {
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QValidator>
+
+#include "platform/TypedText.h"
+#include "platform/Windows1250.h"
+
+namespace {
+
+bool typesText(const QKeyEvent* event) {
+    // As the edit itself decides: Ctrl and Ctrl+Shift make shortcuts, AltGr (Ctrl+Alt) letters.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return !event->text().isEmpty() && modifiers != Qt::ControlModifier &&
+           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The last guard: whatever reached the text by a way the edit does not filter itself leaves it
+// again. Texts from the files pass unchanged: the code page's characters are all composed already.
+class EncodableText : public QValidator {
+public:
+    EncodableText(QObject* parent, std::function<void()> refused)
+        : QValidator(parent), m_refused(std::move(refused)) {}
+
+    State validate(QString& input, int& position) const override {
+        bool dropped = false;
+        const QString kept = Windows1250::keepEncodable(input, Windows1250::LineSeparators::Drop, &dropped);
+        if (kept != input) {
+            const QString before =
+                Windows1250::keepEncodable(input.left(position), Windows1250::LineSeparators::Drop);
+            position = static_cast<int>(std::min(before.size(), kept.size()));
+            input = kept;
+        }
+        if (dropped)
+            m_refused();
+        return Acceptable;
+    }
+
+private:
+    std::function<void()> m_refused;
+};
+
+} // namespace
+
+FlatEdit::FlatEdit(const QString& name, QWidget* parent, const QColor& textColor)
+    : QLineEdit(parent), m_beep(&QApplication::beep) {
     setObjectName(name);
     setFrame(false);
     setTextMargins(1, 1, 1, 1); // inside the border
     FlatStyle::applyEditColors(this, textColor);
+    setValidator(new EncodableText(this, [this] { refuse(); }));
 }
 
 void FlatEdit::paintEvent(QPaintEvent* event) {
@@ -14,4 +62,127 @@ void FlatEdit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(FlatStyle::SkyBlue);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FlatEdit::refuse() const {
+    if (m_beep)
+        m_beep();
+}
+
+TypedText::Insertion FlatEdit::fitAt(int position, const QString& typed) const {
+    const QString shown = text();
+    const QChar previous = position > 0 && position <= shown.size() ? shown.at(position - 1) : QChar();
+    const TypedText::Insertion fitted = TypedText::fit(previous, typed, Windows1250::LineSeparators::Drop);
+    if (fitted.dropped)
+        refuse();
+    return fitted;
+}
+
+// In place of the selection, or at the caret; a letter before them that took the typed marks is
+// replaced by the joined letter. Nothing changes when all of it was refused.
+void FlatEdit::putIn(const TypedText::Insertion& fitted) {
+    if (fitted.text.isEmpty() && !fitted.replacesPrevious)
+        return;
+    if (fitted.replacesPrevious) {
+        const int start = insertionStart();
+        const int end = hasSelectedText() ? selectionEnd() : start;
+        setSelection(start - 1, end - start + 1);
+    }
+    insert(fitted.text);
+}
+
+void FlatEdit::pasteFitted(QClipboard::Mode mode) {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!pasted.isEmpty())
+        putIn(fitAt(insertionStart(), pasted));
+}
+
+void FlatEdit::keyPressEvent(QKeyEvent* event) {
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        const bool selection = QGuiApplication::clipboard()->supportsSelection() &&
+                               event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                               event->key() == Qt::Key_Insert;
+        pasteFitted(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (typesText(event)) {
+        const TypedText::Insertion fitted = fitAt(insertionStart(), event->text());
+        if (!TypedText::takenAsTyped(fitted, event->text())) {
+            putIn(fitted);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FlatEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (isReadOnly() || committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const TypedText::Insertion fitted = fitAt(insertionStart() + event->replacementStart(), committed);
+    if (TypedText::takenAsTyped(fitted, committed)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const int back = fitted.replacesPrevious ? 1 : 0;
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(fitted.text, event->replacementStart() - back, event->replacementLength() + back);
+    QLineEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+// What is dropped has no letter before it to join: the drop's place is found only as it goes in.
+void FlatEdit::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    bool refused = false;
+    const QString kept = Windows1250::keepEncodable(dropped, Windows1250::LineSeparators::Drop, &refused);
+    if (isReadOnly() || !refused) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    refuse();
+    if (kept.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMimeData fitted;
+    fitted.setText(kept);
+    QDropEvent changed(event->position(), event->possibleActions(), &fitted, event->buttons(),
+                       event->modifiers());
+    changed.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&changed);
+    event->setDropAction(changed.dropAction());
+    event->setAccepted(changed.isAccepted());
+}
+
+// The middle button pastes the selection where the desktop has one.
+void FlatEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFitted(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// The standard menu, its "Paste" filtered as Ctrl+V is.
+void FlatEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        // Qt connects the standard menu's "Paste" by the slot's name, so only that name undoes it.
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+            connect(action, &QAction::triggered, this, [this] { pasteFitted(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

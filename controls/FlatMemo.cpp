@@ -1,12 +1,28 @@
 #include "controls/FlatMemo.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QTextCursor>
 
 #include "controls/FlatStyle.h"
+#include "platform/TypedText.h"
 #include "platform/Windows1250.h"
 
-FlatMemo::FlatMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+namespace {
+
+bool typesText(const QKeyEvent* event) {
+    // As the memo itself decides: Ctrl and Ctrl+Shift make shortcuts, AltGr (Ctrl+Alt) letters.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return !event->text().isEmpty() && modifiers != Qt::ControlModifier &&
+           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+} // namespace
+
+FlatMemo::FlatMemo(const QString& name, QWidget* parent)
+    : QPlainTextEdit(parent), m_beep(&QApplication::beep) {
     setObjectName(name);
     setFrameStyle(QFrame::Box | QFrame::Plain); // a 1-pixel line in the palette's window text colour
     setLineWidth(1);
@@ -20,7 +36,10 @@ FlatMemo::FlatMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent
 
 // toPlainText() would turn no-break spaces into plain ones.
 QString FlatMemo::text() const {
-    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 QString FlatMemo::windowsText() const {
@@ -67,4 +86,76 @@ void FlatMemo::cutToMaxLength() {
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     setTextCursor(cursor);
+}
+
+TypedText::Insertion FlatMemo::fitAt(int position, const QString& typed) const {
+    const TypedText::Insertion fitted =
+        TypedText::fit(document()->characterAt(position - 1), typed, Windows1250::LineSeparators::Keep);
+    if (fitted.dropped && m_beep)
+        m_beep();
+    return fitted;
+}
+
+void FlatMemo::selectPrevious(const TypedText::Insertion& fitted) {
+    if (!fitted.replacesPrevious)
+        return;
+    QTextCursor cursor = textCursor();
+    const int end = cursor.selectionEnd();
+    cursor.setPosition(cursor.selectionStart() - 1);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+// A key whose characters are all refused changes nothing, its selection and the undo steps included.
+void FlatMemo::keyPressEvent(QKeyEvent* event) {
+    if (isReadOnly() || !typesText(event)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const TypedText::Insertion fitted = fitAt(textCursor().selectionStart(), event->text());
+    if (TypedText::takenAsTyped(fitted, event->text())) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (fitted.text.isEmpty() && !fitted.replacesPrevious)
+        return;
+    selectPrevious(fitted);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(fitted.text); // in place of the selection, one undo step
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void FlatMemo::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (isReadOnly() || committed.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const TypedText::Insertion fitted =
+        fitAt(textCursor().selectionStart() + event->replacementStart(), committed);
+    if (TypedText::takenAsTyped(fitted, committed)) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const int back = fitted.replacesPrevious ? 1 : 0;
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(fitted.text, event->replacementStart() - back, event->replacementLength() + back);
+    QPlainTextEdit::inputMethodEvent(&changed);
+    event->setAccepted(changed.isAccepted());
+}
+
+// Only the plain text goes in, fitted; a paste that is refused whole leaves the selection in place.
+void FlatMemo::insertFromMimeData(const QMimeData* source) {
+    const QString pasted = source ? source->text() : QString();
+    if (isReadOnly() || pasted.isEmpty())
+        return;
+    const TypedText::Insertion fitted = fitAt(textCursor().selectionStart(), pasted);
+    if (fitted.text.isEmpty() && !fitted.replacesPrevious)
+        return;
+    selectPrevious(fitted);
+    QMimeData plain;
+    plain.setText(fitted.text);
+    QPlainTextEdit::insertFromMimeData(&plain);
 }

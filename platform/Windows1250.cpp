@@ -1,5 +1,7 @@
 #include "platform/Windows1250.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 namespace {
@@ -38,21 +40,84 @@ const CodePage& codePage() {
     return page;
 }
 
+// Nothing below U+0300 changes when a text is brought to its composed form: the combining marks start
+// there. Encoding, on the way of every day change, looks no further for a text without them.
+bool mayChangeWhenComposed(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() >= 0x0300; });
+}
+
+QString composed(const QString& text) {
+    return mayChangeWhenComposed(text) ? text.normalized(QString::NormalizationForm_C) : text;
+}
+
+// The character at `at`: a surrogate pair as one character, a lone surrogate as itself.
+char32_t characterAt(const QString& text, qsizetype at, qsizetype* length) {
+    const QChar ch = text.at(at);
+    if (ch.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        *length = 2;
+        return QChar::surrogateToUcs4(ch, text.at(at + 1));
+    }
+    *length = 1;
+    return ch.unicode();
+}
+
+bool isLineSeparator(char32_t character) {
+    return character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
+}
+
+// What the code page holds of a letter it lacks: the letter with the fewest of its marks left off
+// whose composed form the code page has ("e" of "ẽ", "ç" of "ḉ"); empty when not even the base letter.
+QString heldPartOf(char32_t character) {
+    const QString decomposed = QString::fromUcs4(&character, 1).normalized(QString::NormalizationForm_D);
+    for (qsizetype length = decomposed.size() - 1; length > 0; --length) {
+        const QString part = decomposed.left(length).normalized(QString::NormalizationForm_C);
+        if (part.size() == 1 && Windows1250::holds(part.front()))
+            return part;
+    }
+    return QString();
+}
+
 } // namespace
 
 namespace Windows1250 {
 
+bool holds(QChar ch) {
+    return !ch.isSurrogate() && codePage().fromUnicode.contains(ch.unicode());
+}
+
 QByteArray encode(const QString& text) {
     const CodePage& page = codePage();
+    const QString letters = composed(text);
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+    bytes.reserve(letters.size());
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const QChar ch = letters.at(i);
+        if (ch.isHighSurrogate() && i + 1 < letters.size() && letters.at(i + 1).isLowSurrogate())
             ++i; // one character outside the code page, one '?'
         bytes.append(page.fromUnicode.value(ch.unicode(), '?'));
     }
     return bytes;
+}
+
+QString keepEncodable(const QString& text, LineSeparators separators, bool* dropped) {
+    const QString letters = composed(text);
+    QString kept;
+    kept.reserve(letters.size());
+    bool anyDropped = false;
+    for (qsizetype at = 0, length = 0; at < letters.size(); at += length) {
+        const char32_t character = characterAt(letters, at, &length);
+        if (length == 1 && holds(letters.at(at))) {
+            kept += letters.at(at);
+        } else if (separators == LineSeparators::Keep && isLineSeparator(character)) {
+            kept += letters.at(at);
+        } else {
+            kept += heldPartOf(character);
+            anyDropped = true;
+        }
+    }
+    if (dropped)
+        *dropped = anyDropped;
+    return kept;
 }
 
 QString decode(QByteArrayView bytes) {

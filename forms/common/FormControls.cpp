@@ -2,8 +2,11 @@
 
 #include <QLabel>
 
+#include "controls/FlatEdit.h"
+#include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatPicture.h"
+#include "platform/Platform.h"
 
 QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y, bool bold,
                   const QColor& color) {
@@ -28,4 +31,16 @@ FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, 
     auto* panel = new FlatPanel(name, color, parent);
     panel->setGeometry(place);
     return panel;
+}
+
+// The flat controls carry no meta-object of their own, so they are told from Qt's edits by their C++
+// type, not by qobject_cast.
+void beepRefusalsThrough(Platform& platform, QWidget* window) {
+    const auto beep = [p = &platform] { p->beep(); };
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (auto* flat = dynamic_cast<FlatEdit*>(edit))
+            flat->setBeep(beep);
+    for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>())
+        if (auto* flat = dynamic_cast<FlatMemo*>(memo))
+            flat->setBeep(beep);
 }

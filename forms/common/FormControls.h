@@ -7,6 +7,7 @@
 #include "controls/FlatStyle.h"
 
 class FlatPanel;
+class Platform;
 class QLabel;
 class QWidget;
 
@@ -18,3 +19,5 @@ QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, 
 // A picture from the program's resources at its own size, decoded when it is first shown.
 QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y);
 FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, const QRect& place);
+// Lets every flat edit and memo of the window tell a refused character through the platform's beep.
+void beepRefusalsThrough(Platform& platform, QWidget* window);

@@ -4,6 +4,7 @@
 
 #include "controls/FlatPanel.h"
 #include "controls/FlatStyle.h"
+#include "forms/common/FormControls.h"
 #include "platform/WindowDrag.h"
 
 namespace {
@@ -46,6 +47,7 @@ void FramedWindow::ensureControlsBuilt() {
     m_controlsBuilt = true;
     createFrame();
     createControls();
+    beepRefusalsThrough(m_platform, this);
 }
 
 void FramedWindow::setVisible(bool visible) {

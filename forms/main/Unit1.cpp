@@ -12,6 +12,7 @@
 #include "controls/FlatHint.h"
 #include "controls/TitleLine.h"
 #include "diary/DiaryFile.h"
+#include "forms/common/FormControls.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 #include "platform/WindowDrag.h"
@@ -39,6 +40,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platfor
     buildNearestTestSearch();
     buildSideMenus();
     buildTitleAnimation();
+    beepRefusalsThrough(m_platform, this);
     runGuarded(m_platform, [this] { FormCreate(); });
 }
 
