@@ -19,7 +19,7 @@ void writeAllBytes(QIODevice& out, QByteArrayView bytes);
 // Throws FileError with the file's name before the system's text ("dane.ekd: Permission denied").
 void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent);
 
-// Opens an existing data file (a regular file only, see RegularFile.h) the way the program's readers do: for
-// reading and writing, so that a write-protected file is noticed, and when that is refused, for reading only.
-// Returns whether the file is open; `writable` tells which way.
+// Opens an existing data file (a regular file only, see RegularFile.h) the way the program's readers
+// do: for reading and writing, so that a write-protected file is noticed, and when that is refused, for
+// reading only. Returns whether the file is open; `writable` tells which way.
 bool openDataFileForReading(QFile& file, bool& writable);

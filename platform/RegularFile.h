@@ -19,6 +19,6 @@ bool openRegularFile(QFile& file, QIODevice::OpenMode mode);
 // The same for a path given as the system's bytes, for a name that is not valid UTF-8.
 bool openRegularFile(QFile& file, const QByteArray& nativePath, QIODevice::OpenMode mode);
 
-// Reads the whole of an open file, at most `limit` bytes; no value when the file is larger or a read
-// fails.
+// Reads the whole of an open file into `bytes`; false (and `bytes` empty) when it holds more than
+// `limit` bytes or a read fails.
 bool readAtMost(QIODevice& in, qint64 limit, QByteArray& bytes);
