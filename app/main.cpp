@@ -5,13 +5,8 @@
 
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
-#include "forms/about/Unit3.h"
+#include "forms/ProgramWindows.h"
 #include "forms/main/Unit1.h"
-#include "forms/plan/Unit2.h"
-#include "forms/print/Unit9.h"
-#include "forms/settings/Unit8.h"
-#include "forms/stats/Unit10.h"
-#include "forms/stats/Unit11.h"
 #include "platform/DesktopSetup.h"
 #include "platform/GuardedApplication.h"
 #include "platform/ProgramFolder.h"
@@ -33,19 +28,8 @@ int main(int argc, char** argv) {
         return platform.programFolderProblem().isEmpty() ? 0 : 1;
 
     // The windows in their order of creation; each reads its files while it is created.
-    TForm1 Form1(platform);
-    TUstawPlanLekcji UstawPlanLekcji(platform, &Form1);
-    Form1.UstawPlanLekcji = &UstawPlanLekcji;
-    TOProgramie OProgramie(platform, &Form1);
-    Form1.OProgramie = &OProgramie;
-    TUstawienia Ustawienia(platform, &Form1);
-    Form1.Ustawienia = &Ustawienia;
-    Tdrukuj_wpis drukuj_wpis(platform, &Form1);
-    Form1.drukuj_wpis = &drukuj_wpis;
-    TSrednieOcen SrednieOcen(platform, &Form1);
-    Form1.SrednieOcen = &SrednieOcen;
-    TSprawdziany Sprawdziany(platform, &Form1);
-    Form1.Sprawdziany = &Sprawdziany;
+    ProgramWindows windows(platform);
+    TForm1& Form1 = *windows.Form1;
 
     Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
                                           QGuiApplication::primaryScreen()->availableGeometry()));

@@ -16,12 +16,12 @@ namespace {
 
 void fillTable(DiaryTable& table) {
     const QDate first(2000, 1, 1);
-    for (int k = 1; k <= DiaryTable::SlotCount; ++k) {
-        TDiaryEntry& entry = table.slot(k);
-        entry.setText(DiaryField::EntryDate, first.addDays(k).toString(QStringLiteral("yyyy-MM-dd")));
-        entry.setText(DiaryField::TestSubject, QStringLiteral("Matematyka"));
-        entry.setText(DiaryField::OtherNote, QString(200, QLatin1Char('n')));
-    }
+    for (int k = 1; k <= DiaryTable::SlotCount; ++k)
+        table.edit(k, [&](TDiaryEntry& entry) {
+            entry.setText(DiaryField::EntryDate, first.addDays(k).toString(QStringLiteral("yyyy-MM-dd")));
+            entry.setText(DiaryField::TestSubject, QStringLiteral("Matematyka"));
+            entry.setText(DiaryField::OtherNote, QString(200, QLatin1Char('n')));
+        });
 }
 
 void BM_FindEntryLastOfFullTable(benchmark::State& state) {
@@ -49,10 +49,12 @@ void BM_SchoolYearAveragesOfFullTable(benchmark::State& state) {
     DiaryTable table;
     fillTable(table);
     for (int k = 1; k <= DiaryTable::SlotCount; ++k)
-        for (int row = 1; row <= 8; ++row) {
-            table.slot(k).setText(subjectField(row), QStringLiteral("Przedmiot %1").arg(row));
-            table.slot(k).setText(markField(row), QStringLiteral("5 4+ 3-"));
-        }
+        table.edit(k, [](TDiaryEntry& entry) {
+            for (int row = 1; row <= 8; ++row) {
+                entry.setText(subjectField(row), QStringLiteral("Przedmiot %1").arg(row));
+                entry.setText(markField(row), QStringLiteral("5 4+ 3-"));
+            }
+        });
     const RegionalSettings regional = RegionalSettings::polishDefaults();
     for (auto _ : state) {
         const auto days = DiaryStats::daysBetween(table, regional, QDate(2003, 9, 1), QDate(2004, 6, 30));

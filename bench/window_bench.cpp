@@ -45,7 +45,7 @@ void BM_DayChangeFullDiary(benchmark::State& state) {
             w.chooseDay(key);
         state.PauseTiming();
         for (int k : {DiaryTable::SlotCount - 1, DiaryTable::SlotCount})
-            w.form->DiaryTable.slot(k).bytes.fill(0);
+            w.form->DiaryTable.edit(k, [](TDiaryEntry& entry) { entry.bytes.fill(0); });
         w.form->EntryCount = w.form->DiaryTable.CountEntries();
         state.ResumeTiming();
     }

@@ -13,6 +13,7 @@
 
 #include "diary/DiaryEntry.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFiles.h"
 #include "platform/FileError.h"
 #include "platform/RegularFile.h"
 #include "platform/Windows1250.h"
@@ -21,7 +22,14 @@ namespace Backup {
 
 namespace {
 
-const QString DiaryFileName = QStringLiteral("dane.ekd");
+// The file of the copy named `name` (as typed, no ".ekd").
+QString copyPath(const QString& programFolder, const QString& name) {
+    return DataFiles::copiesFolder(programFolder) + QLatin1Char('/') + name + Extension;
+}
+
+bool makeCopiesFolder(const QString& programFolder) {
+    return QDir().mkpath(DataFiles::copiesFolder(programFolder));
+}
 
 QByteArray readWhole(const QByteArray& nativePath) {
     QFile file;
@@ -99,25 +107,20 @@ bool tooLong(const QString& path) {
 
 } // namespace
 
-QString MakeBackupCopy(const QString& programFolder, const QString& name) {
+void makeBackupCopy(const QString& programFolder, const QString& name) {
     if (leavesFolder(name))
-        return QStringLiteral("Nazwa kopii musi wskazywać plik w folderze kopie.");
-    const QString copyPath = programFolder + FolderName + QLatin1Char('/') + name + Extension;
-    if (tooLong(copyPath))
-        return QStringLiteral("Nazwa kopii jest za długa.");
-    const QString diaryPath = programFolder + DiaryFileName;
+        throw FileError(QStringLiteral("Nazwa kopii musi wskazywać plik w folderze kopie."));
+    const QString copyFile = copyPath(programFolder, name);
+    if (tooLong(copyFile))
+        throw FileError(QStringLiteral("Nazwa kopii jest za długa."));
+    const QString diaryPath = DataFiles::diaryPath(programFolder);
     if (!QFileInfo(diaryPath).isFile())
-        return QStringLiteral("Nie ma pliku dane.ekd.");
-    if (!QDir(programFolder).mkpath(FolderName))
-        return QStringLiteral("Nie można utworzyć folderu kopie.");
-    if (!QFileInfo(copyPath).dir().exists())
-        return QStringLiteral("Nie ma folderu %1.").arg(QFileInfo(copyPath).dir().path());
-    try {
-        writeWhole(copyPath, readWhole(QFile::encodeName(diaryPath)));
-    } catch (const FileError& error) {
-        return error.systemText();
-    }
-    return QString();
+        throw FileError(QStringLiteral("Nie ma pliku dane.ekd."));
+    if (!makeCopiesFolder(programFolder))
+        throw FileError(QStringLiteral("Nie można utworzyć folderu kopie."));
+    if (!QFileInfo(copyFile).dir().exists())
+        throw FileError(QStringLiteral("Nie ma folderu %1.").arg(QFileInfo(copyFile).dir().path()));
+    writeWhole(copyFile, readWhole(QFile::encodeName(diaryPath)));
 }
 
 DiarySummary summarize(const QString& path, const RegionalSettings& regional) {
@@ -171,7 +174,7 @@ void summarizeRecords(const QByteArray& bytes, const RegionalSettings& regional,
 }
 
 QList<DiarySummary> listCopies(const QString& programFolder, const RegionalSettings& regional) {
-    const QByteArray folder = QFile::encodeName(programFolder + FolderName);
+    const QByteArray folder = QFile::encodeName(DataFiles::copiesFolder(programFolder));
     QList<DiarySummary> copies;
     for (const QByteArray& relative : copyFilesUnder(folder)) {
         DiarySummary copy = summarize(folder + '/' + relative, regional);
@@ -189,25 +192,23 @@ QString safetyCopyName(const QDateTime& when) {
     return QStringLiteral("przed przywróceniem ") + when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
 }
 
-QString RestoreBackupCopy(const QString& programFolder, const QString& copyPath, const QDateTime& when) {
-    return RestoreBackupCopy(programFolder, QFile::encodeName(copyPath), when);
+QString restoreBackupCopy(const QString& programFolder, const QString& copyPath, const QDateTime& when) {
+    return restoreBackupCopy(programFolder, QFile::encodeName(copyPath), when);
 }
 
-QString RestoreBackupCopy(const QString& programFolder, const QByteArray& copyNativePath,
+QString restoreBackupCopy(const QString& programFolder, const QByteArray& copyNativePath,
                           const QDateTime& when) {
     const QByteArray copy = readWhole(copyNativePath);
-    const QString diaryPath = programFolder + DiaryFileName;
+    const QString diaryPath = DataFiles::diaryPath(programFolder);
     QString keptAs;
     if (QFileInfo(diaryPath).isFile()) {
-        if (!QDir(programFolder).mkpath(FolderName))
+        if (!makeCopiesFolder(programFolder))
             throw FileError(QStringLiteral("Nie można utworzyć folderu kopie."));
         const QString base = safetyCopyName(when);
         keptAs = base;
-        for (int n = 2; QFileInfo::exists(programFolder + FolderName + QLatin1Char('/') + keptAs + Extension);
-             ++n)
+        for (int n = 2; QFileInfo::exists(copyPath(programFolder, keptAs)); ++n)
             keptAs = base + QStringLiteral(" (%1)").arg(n);
-        writeWhole(programFolder + FolderName + QLatin1Char('/') + keptAs + Extension,
-                   readWhole(QFile::encodeName(diaryPath)));
+        writeWhole(copyPath(programFolder, keptAs), readWhole(QFile::encodeName(diaryPath)));
     }
     writeWhole(diaryPath, copy);
     return keptAs;

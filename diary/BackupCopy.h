@@ -14,14 +14,13 @@
 
 namespace Backup {
 
-inline const QString FolderName = QStringLiteral("kopie");
 inline const QString Extension = QStringLiteral(".ekd");
 
 // Copies programFolder/dane.ekd to programFolder/kopie/<name>.ekd, replacing a copy of that name and
 // creating kopie when it is missing. The name is taken as typed; it may name a file in a sub-folder
-// of kopie, but never one outside it. Returns "" when the copy was made, else why it was not (Polish,
-// for the pupil).
-QString MakeBackupCopy(const QString& programFolder, const QString& name);
+// of kopie, but never one outside it. Throws FileError with why the copy was not made (Polish, for the
+// pupil).
+void makeBackupCopy(const QString& programFolder, const QString& name);
 
 // What a diary file holds, as the restore program shows it.
 struct DiarySummary {
@@ -52,8 +51,8 @@ QString safetyCopyName(const QDateTime& when);
 // Puts the copy in place of programFolder/dane.ekd in one step. The diary it replaces is first kept
 // as a new copy in kopie (its name returned; "" when there was no diary). Throws FileError; a failed
 // replace leaves dane.ekd as it was.
-QString RestoreBackupCopy(const QString& programFolder, const QByteArray& copyNativePath,
+QString restoreBackupCopy(const QString& programFolder, const QByteArray& copyNativePath,
                           const QDateTime& when);
-QString RestoreBackupCopy(const QString& programFolder, const QString& copyPath, const QDateTime& when);
+QString restoreBackupCopy(const QString& programFolder, const QString& copyPath, const QDateTime& when);
 
 } // namespace Backup

@@ -44,7 +44,9 @@ bool readDiaryRecords(QIODevice& in, DiaryTable& table) {
             if (record[0] == 0)
                 continue;
             if (nextSlot <= DiaryTable::SlotCount)
-                std::memcpy(table.slot(nextSlot++).bytes.data(), record, TDiaryEntry::Size);
+                table.edit(nextSlot++, [record](TDiaryEntry& entry) {
+                    std::memcpy(entry.bytes.data(), record, TDiaryEntry::Size);
+                });
             else
                 table.appendRecordBeyondTable(record);
         }

@@ -50,22 +50,25 @@ DiaryTable& DiaryTable::operator=(const DiaryTable& other) {
     m_recordsBeyondTable = other.m_recordsBeyondTable;
     m_indexBuilt = false;
     m_lookupsWithoutIndex = 0;
-    m_touchedSlots.clear();
+    m_changedCount = 0;
     return *this;
 }
 
-TDiaryEntry& DiaryTable::slot(int k) {
+TDiaryEntry& DiaryTable::writableSlot(int k) {
     if (k < 1 || k > SlotCount)
         throw std::out_of_range("diary slot out of range");
-    // A few changed slots are brought into the index one by one; many (reading a file) rebuild it.
-    constexpr size_t MaxTouchedSlots = 16;
-    if (m_indexBuilt && m_touchedSlots.size() < MaxTouchedSlots) {
-        m_touchedSlots.push_back(k);
-    } else if (m_indexBuilt) {
+    return m_slots[static_cast<size_t>(k - 1)];
+}
+
+void DiaryTable::noteChanged(int k) noexcept {
+    if (!m_indexBuilt)
+        return; // the next index is built from the slots as they are
+    if (m_changedCount < MaxChangedSlots) {
+        m_changedSlots[static_cast<size_t>(m_changedCount++)] = k;
+    } else {
         m_indexBuilt = false;
         m_lookupsWithoutIndex = 0;
     }
-    return m_slots[static_cast<size_t>(k - 1)];
 }
 
 const TDiaryEntry& DiaryTable::slot(int k) const {
@@ -75,6 +78,8 @@ const TDiaryEntry& DiaryTable::slot(int k) const {
 }
 
 QByteArrayView DiaryTable::recordBytes(int count) const {
+    if (count < 0 || count > SlotCount)
+        throw std::out_of_range("diary record count out of range");
     return QByteArrayView(m_slots[0].bytes.data(), qsizetype(count) * TDiaryEntry::Size);
 }
 
@@ -97,7 +102,7 @@ void DiaryTable::rebuildIndex() const {
     m_indexedKeys.reserve(SlotCount);
     extendPrefix();
     std::sort(m_keysInOrder.begin(), m_keysInOrder.end());
-    m_touchedSlots.clear();
+    m_changedCount = 0;
     m_indexBuilt = true;
 }
 
@@ -154,11 +159,11 @@ void DiaryTable::updateIndex() const {
         rebuildIndex();
         return;
     }
-    std::sort(m_touchedSlots.begin(), m_touchedSlots.end());
-    m_touchedSlots.erase(std::unique(m_touchedSlots.begin(), m_touchedSlots.end()), m_touchedSlots.end());
-    for (int k : m_touchedSlots)
-        reindexSlot(k);
-    m_touchedSlots.clear();
+    const auto changedBegin = m_changedSlots.begin();
+    const auto changedEnd = changedBegin + m_changedCount;
+    std::sort(changedBegin, changedEnd);
+    std::for_each(changedBegin, std::unique(changedBegin, changedEnd), [this](int k) { reindexSlot(k); });
+    m_changedCount = 0;
 }
 
 int DiaryTable::presentPrefixLength() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -15,11 +16,11 @@
 // The diary in memory: 3001 slots numbered from 1. The present entries fill slots 1..CountEntries()
 // without a gap, in the order their days were first saved; the date is the only key.
 //
-// Lookups go through an index of the keys, rebuilt after the slots were handed out for writing, so
-// that a lookup costs the same in a full diary as in an empty one. The first few lookups after the
-// index was dropped scan the slots instead: a handful of lookups (the start-up's) costs less than
-// building the index. A slot reference from slot() is for changing that slot at once, before the
-// next lookup.
+// Lookups go through an index of the keys, brought up to date after slots were changed, so that a
+// lookup costs the same in a full diary as in an empty one. The first few lookups after the index was
+// dropped scan the slots instead: a handful of lookups (the start-up's) costs less than building the
+// index. Slots are read through slot() and changed only through edit(), which notes the change for the
+// index once it is made, so no lookup can miss it.
 class DiaryTable {
 public:
     static constexpr int SlotCount = 3001;
@@ -31,10 +32,16 @@ public:
     DiaryTable& operator=(DiaryTable&&) noexcept = default;
     ~DiaryTable() = default;
 
-    // k in 1..SlotCount.
-    TDiaryEntry& slot(int k);
+    // k in 1..SlotCount, else std::out_of_range.
     const TDiaryEntry& slot(int k) const;
-    // Slots 1..count as the file holds them, one record after another.
+    // The one way to change a slot: change(entry) is called with slot k's entry, and the slot is noted
+    // for the index when it returns (also when it throws), whatever the change did. The reference is
+    // good only inside the call. A lookup made from inside the change may still answer for the slot as
+    // it was; every lookup after edit() returns answers for it as it is. k in 1..SlotCount, else
+    // std::out_of_range and change is not called.
+    template <class Change> void edit(int k, Change&& change);
+    // Slots 1..count as the file holds them, one record after another. count in 0..SlotCount, else
+    // std::out_of_range: a count outside the table is a fault of the caller, never cut silently.
     QByteArrayView recordBytes(int count) const;
 
     // The number of slots before the first one without a date.
@@ -76,6 +83,9 @@ private:
     };
     static std::unique_ptr<TDiaryEntry[], FreeSlots> zeroedSlots();
 
+    TDiaryEntry& writableSlot(int k);
+    void noteChanged(int k) noexcept;
+
     int presentPrefixLength() const;
     int scanFor(QByteArrayView characters) const;
     void updateIndex() const;
@@ -87,13 +97,29 @@ private:
     std::unique_ptr<TDiaryEntry[], FreeSlots> m_slots;
     QByteArray m_recordsBeyondTable;
 
+    // A few changed slots are brought into the index one by one; more (reading a file) rebuild it.
+    static constexpr int MaxChangedSlots = 16;
+
     // The index: the present prefix's length, its keys sorted by key and then by slot (the first pair
-    // of a key is the slot a scan from slot 1 finds), each slot's key as indexed, and the slots handed
-    // out for writing since, which the next lookup brings into the index one by one.
+    // of a key is the slot a scan from slot 1 finds), each slot's key as indexed, and the slots changed
+    // since, which the next lookup brings into the index one by one.
     mutable bool m_indexBuilt = false;
     mutable int m_lookupsWithoutIndex = 0;
     mutable int m_entryCount = 0;
     mutable std::vector<IndexEntry> m_keysInOrder;
     mutable std::vector<StoredKey> m_indexedKeys; // of slots 1..m_entryCount
-    mutable std::vector<int> m_touchedSlots;
+    mutable std::array<int, MaxChangedSlots> m_changedSlots{};
+    mutable int m_changedCount = 0;
 };
+
+template <class Change> void DiaryTable::edit(int k, Change&& change) {
+    TDiaryEntry& entry = writableSlot(k);
+    // Noted after the change, not before: a lookup made before the change is done must not take the
+    // slot into the index with its old key and forget it.
+    struct NoteOnExit {
+        DiaryTable& table;
+        int k;
+        ~NoteOnExit() { table.noteChanged(k); }
+    } note{*this, k};
+    std::forward<Change>(change)(entry);
+}

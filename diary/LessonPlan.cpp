@@ -33,7 +33,7 @@ void writeLessonPlan(QIODevice& out, const TLessonPlan& plan) {
     writeAllBytes(out, QByteArrayView(plan.bytes.data(), TLessonPlan::Size));
 }
 
-bool ReadPlanFile(const QString& path, TLessonPlan& plan) {
+bool readPlanFile(const QString& path, TLessonPlan& plan) {
     QFile file(path);
     bool writable = false;
     if (!openDataFileForReading(file, writable))
@@ -41,6 +41,6 @@ bool ReadPlanFile(const QString& path, TLessonPlan& plan) {
     return readLessonPlan(file, plan) && writable;
 }
 
-void WritePlanFile(const QString& path, const TLessonPlan& plan) {
+void writePlanFile(const QString& path, const TLessonPlan& plan) {
     replaceFileAtomically(path, [&](QIODevice& out) { writeLessonPlan(out, plan); });
 }

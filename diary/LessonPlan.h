@@ -37,7 +37,7 @@ void writeLessonPlan(QIODevice& out, const TLessonPlan& plan);
 // Reads plan.ekd. Returns false when the file is missing, too short, unreadable, or cannot be
 // written later (write-protected): the program then tells the user. A write-protected file is still
 // read, so its plan fills new days.
-bool ReadPlanFile(const QString& path, TLessonPlan& plan);
+bool readPlanFile(const QString& path, TLessonPlan& plan);
 // Replaces the file with the plan in one step: the old file stays whole when anything fails. A
 // write-protected file is not replaced. Throws FileError.
-void WritePlanFile(const QString& path, const TLessonPlan& plan);
+void writePlanFile(const QString& path, const TLessonPlan& plan);

@@ -44,7 +44,7 @@ void writeNotes(QIODevice& out, const QString& text) {
     writeAllBytes(out, Windows1250::encode(withCrLfBreaks(text)));
 }
 
-bool ReadNotesFile(const QString& path, QString& text) {
+bool readNotesFile(const QString& path, QString& text) {
     text.clear();
     QFile file(path);
     if (!openRegularFile(file, QIODevice::ReadOnly))
@@ -52,6 +52,6 @@ bool ReadNotesFile(const QString& path, QString& text) {
     return readNotes(file, text);
 }
 
-void WriteNotesFile(const QString& path, const QString& text) {
+void writeNotesFile(const QString& path, const QString& text) {
     replaceFileAtomically(path, [&](QIODevice& out) { writeNotes(out, text); });
 }

@@ -17,8 +17,8 @@ bool readNotes(QIODevice& in, QString& text);
 void writeNotes(QIODevice& out, const QString& text);
 
 // False when the file is missing, is no plain file or cannot be read; the text is then empty.
-bool ReadNotesFile(const QString& path, QString& text);
+bool readNotesFile(const QString& path, QString& text);
 
 // Replaces the file with the text in one step: the old file stays whole when anything fails.
 // Throws FileError.
-void WriteNotesFile(const QString& path, const QString& text);
+void writeNotesFile(const QString& path, const QString& text);

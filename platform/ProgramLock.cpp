@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSysInfo>
 
+#include "platform/DataFiles.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -38,7 +39,7 @@ ProgramLock::ProgramLock(const QString& programFolder)
 }
 
 QString ProgramLock::fileName(const QString& programFolder) {
-    return programFolder + QStringLiteral("vardel.lock");
+    return DataFiles::lockPath(programFolder);
 }
 
 ProgramLock::State ProgramLock::take() {

@@ -9,7 +9,8 @@
 
 #include "controls/FlatButton.h"
 #include "controls/FlatPanel.h"
-#include "forms/common/FormControls.h"
+#include "controls/FormControls.h"
+#include "platform/DataFiles.h"
 #include "platform/FileError.h"
 #include "platform/Platform.h"
 
@@ -121,7 +122,7 @@ QString RestoreWindow::describe(const Backup::DiarySummary& diary) const {
 void RestoreWindow::refresh() {
     const QString folder = m_platform.programFolder();
     const RegionalSettings& regional = m_platform.regionalSettings();
-    DiaryInfo->setText(describe(Backup::summarize(folder + QStringLiteral("dane.ekd"), regional)));
+    DiaryInfo->setText(describe(Backup::summarize(DataFiles::diaryPath(folder), regional)));
 
     m_copies = Backup::listCopies(folder, regional);
     Copies->clear();
@@ -138,8 +139,9 @@ void RestoreWindow::refresh() {
             row->setForeground(5, Qt::red);
     }
     if (m_copies.isEmpty())
-        m_listNote = QDir(folder + Backup::FolderName).exists() ? QStringLiteral("Folder kopie jest pusty.")
-                                                                : QStringLiteral("Nie ma folderu kopie.");
+        m_listNote = QDir(DataFiles::copiesFolder(folder)).exists()
+                         ? QStringLiteral("Folder kopie jest pusty.")
+                         : QStringLiteral("Nie ma folderu kopie.");
     else
         m_listNote.clear();
     chooseCopy(m_copies.isEmpty() ? -1 : 0);
@@ -208,7 +210,7 @@ void RestoreWindow::restoreChosenCopy() {
         if (!askToRestore(copy))
             return;
         try {
-            keptAs = Backup::RestoreBackupCopy(m_platform.programFolder(), copy.nativePath,
+            keptAs = Backup::restoreBackupCopy(m_platform.programFolder(), copy.nativePath,
                                                QDateTime(m_platform.today(), m_platform.now()));
         } catch (const FileError& error) {
             refresh();
@@ -225,14 +227,14 @@ void RestoreWindow::restoreChosenCopy() {
     done += QStringLiteral("\r\n\r\nCzy uruchomić teraz program Vardel?");
     if (!m_platform.askYesNo(done))
         return;
-    const QString vardel = m_platform.programFolder() + QStringLiteral("Vardel");
+    const QString vardel = DataFiles::vardelPath(m_platform.programFolder());
     if (!QFileInfo(vardel).isFile() || !m_platform.startProgram(vardel))
         m_platform.showMessage(QStringLiteral("Nie można uruchomić programu Vardel."));
 }
 
 bool RestoreWindow::askToRestore(const Backup::DiarySummary& copy) {
-    const Backup::DiarySummary diary = Backup::summarize(
-        m_platform.programFolder() + QStringLiteral("dane.ekd"), m_platform.regionalSettings());
+    const Backup::DiarySummary diary =
+        Backup::summarize(DataFiles::diaryPath(m_platform.programFolder()), m_platform.regionalSettings());
     QString question = QStringLiteral("Czy wczytać kopię %1 (%2) w miejsce obecnego dziennika dane.ekd (%3)?")
                            .arg(quoted(copy.name), describe(copy), describe(diary));
     if (copy.damaged)

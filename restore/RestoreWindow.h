@@ -8,8 +8,8 @@
 
 #include <QList>
 
+#include "controls/FramedWindow.h"
 #include "diary/BackupCopy.h"
-#include "forms/common/FramedWindow.h"
 #include "platform/ProgramLock.h"
 
 class FlatButton;

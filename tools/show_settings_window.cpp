@@ -7,8 +7,8 @@
 
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
+#include "forms/ProgramWindows.h"
 #include "forms/main/Unit1.h"
-#include "forms/plan/Unit2.h"
 #include "forms/settings/Unit8.h"
 #include "platform/QtPlatform.h"
 
@@ -19,14 +19,11 @@ int main(int argc, char** argv) {
     QApplication::setFont(FlatStyle::programFont());
 
     QtPlatform platform;
-    TForm1 Form1(platform);
-    TUstawPlanLekcji UstawPlanLekcji(platform, &Form1);
-    Form1.UstawPlanLekcji = &UstawPlanLekcji;
-    TUstawienia Ustawienia(platform, &Form1);
-    Form1.Ustawienia = &Ustawienia;
+    ProgramWindows windows(platform);
+    TForm1& Form1 = *windows.Form1;
     Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
                                           QGuiApplication::primaryScreen()->availableGeometry()));
     Form1.show();
-    Ustawienia.show();
+    windows.Ustawienia->show();
     return QApplication::exec();
 }

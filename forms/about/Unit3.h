@@ -5,7 +5,7 @@
 // composes an e-mail to the maker in the desktop's mail program. The form keeps what was typed and
 // chosen for the whole run; every showing starts on the page "Program".
 
-#include "forms/common/FramedWindow.h"
+#include "controls/FramedWindow.h"
 
 class FlatButton;
 class FlatCheckBox;

@@ -9,10 +9,10 @@
 #include "controls/FlatPanel.h"
 #include "controls/FlatRadioButton.h"
 #include "controls/FlatSpeedButton.h"
+#include "controls/FormControls.h"
 #include "controls/MakerInfo.h"
 #include "controls/RiloLabel.h"
 #include "forms/about/Unit3.h"
-#include "forms/common/FormControls.h"
 
 namespace {
 

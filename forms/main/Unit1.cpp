@@ -10,9 +10,10 @@
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatHint.h"
+#include "controls/FormControls.h"
 #include "controls/TitleLine.h"
 #include "diary/DiaryFile.h"
-#include "forms/common/FormControls.h"
+#include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 #include "platform/WindowDrag.h"
@@ -51,9 +52,9 @@ void TForm1::FormCreate() {
     TitleLetter = 0;
     TitleIndex = 1;
     Napis->clear();
-    LoadNotes();
+    loadNotes();
 
-    DiaryFilePath = m_platform.programFolder() + QStringLiteral("dane.ekd");
+    DiaryFilePath = DataFiles::diaryPath(m_platform.programFolder());
     setCalendarDate(m_platform.today());
     const QString todayKey = m_platform.regionalSettings().dateToStr(Kalendarz->selectedDate());
     Label2->setText(QStringLiteral("Data: ") + todayKey);
@@ -61,7 +62,7 @@ void TForm1::FormCreate() {
     if (!ReadDiaryFile(DiaryFilePath, DiaryTable))
         m_platform.showMessage(DiaryFileMissingMessage);
     EntryCount = DiaryTable.CountEntries();
-    MarkCalendarMonth();
+    markCalendarMonth();
     ShowEntry(todayKey);
     Combobox1->setFocus();
     ApplySettings();
@@ -72,7 +73,7 @@ void TForm1::FormCreate() {
 void TForm1::closeEvent(QCloseEvent* event) {
     m_closeStepStored = runGuarded(m_platform, [this] {
         SpeedButton1Click();
-        StoreNotes();
+        storeNotes();
     });
     event->setAccepted(m_closeStepStored);
 }

@@ -18,7 +18,8 @@
 // title animation: Unit1Title.cpp.
 // The statistics windows SrednieOcen and Sprawdziany read the table and the fields on screen and
 // store nothing; the calendar marks the visible month's days with an entry or a test (Unit1Stats.cpp).
-// The settings window Ustawienia and ApplySettings are the only users of Ustawienia/Ustawienia.ini.
+// Ustawienia/Ustawienia.ini (diary/ProgramSettings) is stored only by the settings window Ustawienia;
+// ApplySettings and SrednieOcen (the school year's days) read it.
 
 #include <array>
 
@@ -26,6 +27,7 @@
 #include <QWidget>
 
 #include "diary/DiaryTable.h"
+#include "forms/DiaryScreen.h"
 
 class FlatButton;
 class FlatEdit;
@@ -47,7 +49,7 @@ class TUstawienia;
 class TSrednieOcen;
 class TSprawdziany;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public DiaryScreen {
 public:
     explicit TForm1(Platform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -85,7 +87,7 @@ public:
     bool MenuAnimation = false;
     int MenuDelay = 0;
     QString SettingsFileName;
-    void ApplySettings();
+    void ApplySettings() override;
     void FlatButton29Click(); // shuts InneMenu and shows the settings window modally
 
     // Backup copies.
@@ -125,11 +127,16 @@ public:
     void FlatButton31Click(); // shows "Średnie ocen" modally
     void FlatButton32Click(); // shows "Sprawdziany" modally
     // The entry as the fields hold it now, under the key of the day on screen; nothing is stored.
-    TDiaryEntry EntryOnScreen() const;
+    TDiaryEntry EntryOnScreen() const override;
     // Shows a day as a click on it in the calendar does: the day on screen is stored first.
-    void ShowDayInCalendar(QDate date);
+    void ShowDayInCalendar(QDate date) override;
+    // What the secondary windows see of this window besides (DiaryScreen).
+    QWidget* screenWindow() override { return this; }
+    const ::DiaryTable& diaryTable() const override { return DiaryTable; }
+    ShownEntry shownEntry() const override;
+    DaySpan calendarDays() const override;
     // Bold for the visible month's days with an entry, #C00000 for those with a test.
-    void MarkCalendarMonth();
+    void markCalendarMonth();
     FlatButton* FlatButton30 = nullptr; // "Statystyki"
     FlatPanel* StatystykiMenu = nullptr;
 
@@ -205,9 +212,9 @@ public:
     FlatSpeedButton* Laduj = nullptr;
 
     // Notes pad.
-    void LoadNotes();
-    void StoreNotes(); // throws FileError
-    QString NotesFilePath() const;
+    void loadNotes();
+    void storeNotes(); // throws FileError
+    QString notesFilePath() const;
     void Wytnij1Click();
     void Kopiuj1Click();
     void Wklej1Click();

@@ -55,9 +55,9 @@ void TForm1::SpeedButton1Click() {
                                    .arg(key));
         return;
     }
-    storeFieldsInSlot(DiaryTable.slot(slot), key);
+    DiaryTable.edit(slot, [&](TDiaryEntry& entry) { storeFieldsInSlot(entry, key); });
     EntryCount = DiaryTable.CountEntries();
-    MarkCalendarMonth(); // the marks follow the table, also when the file cannot be written
+    markCalendarMonth(); // the marks follow the table, also when the file cannot be written
     WriteDiaryFile(DiaryFilePath, DiaryTable, EntryCount);
 }
 

@@ -17,9 +17,9 @@
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
 #include "controls/FlatStyle.h"
+#include "controls/FormControls.h"
 #include "controls/TitleLine.h"
 #include "diary/DiaryEntry.h"
-#include "forms/common/FormControls.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 
@@ -36,7 +36,7 @@ FlatEdit* makeEdit(const QString& name, const QString& hint, int maxLength, QWid
 // The days the calendar offers: those whose key fits a record's date field and reads back, from
 // 1 January 1900 to 31 December 9999 under the usual short date formats. Under a format whose keys
 // never fit the calendar keeps that span, and the keys are cut as the field's width demands.
-DaySpan calendarDays(const RegionalSettings& regional) {
+DaySpan daysWithFittingKeys(const RegionalSettings& regional) {
     const DaySpan diaryDays{QDate(1900, 1, 1), QDate(9999, 12, 31)};
     return regional.keyedDays(diaryDays, fieldSpan(DiaryField::EntryDate).capacity).value_or(diaryDays);
 }
@@ -108,7 +108,7 @@ void TForm1::buildCalendar() {
     Kalendarz = new QCalendarWidget(border);
     Kalendarz->setObjectName(QStringLiteral("Kalendarz"));
     Kalendarz->setGeometry(1, 1, 201, 153);
-    const DaySpan days = calendarDays(m_platform.regionalSettings());
+    const DaySpan days = daysWithFittingKeys(m_platform.regionalSettings());
     Kalendarz->setDateRange(days.first, days.last);
     Kalendarz->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     Kalendarz->setFirstDayOfWeek(Qt::Monday);
@@ -154,7 +154,7 @@ void TForm1::buildCalendar() {
 
     connect(Kalendarz, &QCalendarWidget::selectionChanged, this, &TForm1::onCalendarSelectionChanged);
     connect(Kalendarz, &QCalendarWidget::clicked, this, &TForm1::onCalendarClicked);
-    connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, &TForm1::MarkCalendarMonth);
+    connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, &TForm1::markCalendarMonth);
     if (auto* view = Kalendarz->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
         view->viewport()->installEventFilter(this);
 }

@@ -5,7 +5,7 @@
 
 #include "controls/FlatButton.h"
 #include "controls/FlatPanel.h"
-#include "forms/common/FormControls.h"
+#include "controls/FormControls.h"
 #include "forms/main/Unit1.h"
 #include "platform/Platform.h"
 #include "platform/TerminationWatcher.h"

@@ -8,6 +8,7 @@
 #include "controls/FlatSpeedButton.h"
 #include "diary/NotesFile.h"
 #include "forms/main/Unit1.h"
+#include "platform/DataFiles.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -59,14 +60,14 @@ void TForm1::buildNotesPad() {
                          Panel, {206, 368, 15, 22}, &TForm1::SpeedButton5MouseDown);
 }
 
-QString TForm1::NotesFilePath() const {
-    return m_platform.programFolder() + QStringLiteral("Notatki.ekd");
+QString TForm1::notesFilePath() const {
+    return DataFiles::notesPath(m_platform.programFolder());
 }
 
 // A file that cannot be read, for whatever reason, is reported and leaves the pad empty.
-void TForm1::LoadNotes() {
+void TForm1::loadNotes() {
     QString text;
-    if (!ReadNotesFile(NotesFilePath(), text)) {
+    if (!readNotesFile(notesFilePath(), text)) {
         m_platform.showMessage(NotesFileMissingMessage);
         editor->clear();
         return;
@@ -74,8 +75,8 @@ void TForm1::LoadNotes() {
     editor->setWindowsText(text);
 }
 
-void TForm1::StoreNotes() {
-    WriteNotesFile(NotesFilePath(), editor->windowsText());
+void TForm1::storeNotes() {
+    writeNotesFile(notesFilePath(), editor->windowsText());
 }
 
 void TForm1::Wytnij1Click() {

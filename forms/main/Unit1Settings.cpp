@@ -7,9 +7,11 @@
 #include "controls/FlatHint.h"
 #include "controls/FlatPanel.h"
 #include "diary/BackupCopy.h"
+#include "diary/ProgramSettings.h"
 #include "forms/main/Unit1.h"
-#include "forms/settings/PlikiINI.h"
 #include "forms/settings/Unit8.h"
+#include "platform/DataFiles.h"
+#include "platform/FileError.h"
 #include "platform/NumberText.h"
 #include "platform/Platform.h"
 
@@ -26,15 +28,11 @@ const QString RestoreProgramMissingMessage = QStringLiteral("Nie można znaleź�
 // 0..1000 ms (the stored text stays as written): a larger one would hold the window for minutes at
 // every sub-menu.
 void TForm1::ApplySettings() {
-    SettingsFileName = m_platform.programFolder() + QStringLiteral("Ustawienia/Ustawienia.ini");
-    const QString menuSection = QStringLiteral("Menu programu Vardel");
-    MenuAnimation =
-        ReadIniString(menuSection, QStringLiteral("Animacja"), SettingsFileName) == QLatin1String("1");
-    MenuDelay =
-        std::clamp(StrToInt(ReadIniString(menuSection, QStringLiteral("Opoznienie"), SettingsFileName)), 0,
-                   LongestMenuDelay);
-    FlatHint1->setHintsShown(ReadIniString(QStringLiteral("Pomoc - Vardel"), QStringLiteral("Dymki"),
-                                           SettingsFileName) == QLatin1String("1"));
+    SettingsFileName = DataFiles::settingsPath(m_platform.programFolder());
+    const ProgramSettings settings = ProgramSettings::read(SettingsFileName);
+    MenuAnimation = ProgramSettings::isOn(settings.animation);
+    MenuDelay = std::clamp(StrToInt(settings.delay), 0, LongestMenuDelay);
+    FlatHint1->setHintsShown(ProgramSettings::isOn(settings.hints));
 }
 
 void TForm1::FlatButton29Click() {
@@ -50,14 +48,17 @@ void TForm1::Utwrzkopi1Click() {
                                           QStringLiteral("Wpisz nazwę pliku kopii zapasowej"), QString());
     if (!name || name->isEmpty())
         return;
-    const QString failure = Backup::MakeBackupCopy(m_platform.programFolder(), *name);
-    if (!failure.isEmpty())
-        m_platform.showMessage(QStringLiteral("Kopia zapasowa nie została utworzona.\r\n") + failure);
+    try {
+        Backup::makeBackupCopy(m_platform.programFolder(), *name);
+    } catch (const FileError& failure) {
+        m_platform.showMessage(QStringLiteral("Kopia zapasowa nie została utworzona.\r\n") +
+                               failure.systemText());
+    }
 }
 
 // The program is started directly by its path, never through a shell.
 void TForm1::Wczytajkopi1Click() {
-    const QString path = m_platform.programFolder() + QStringLiteral("Kopia.exe");
+    const QString path = DataFiles::restoreProgramPath(m_platform.programFolder());
     if (!QFileInfo(path).isFile()) {
         m_platform.showMessage(RestoreProgramMissingMessage);
         return;

@@ -2,8 +2,11 @@
 // windows read it, and the calendar's marks of the visible month.
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QTextCharFormat>
 
+#include "controls/FlatEdit.h"
+#include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "diary/DiaryStats.h"
 #include "forms/main/Unit1.h"
@@ -37,13 +40,31 @@ TDiaryEntry TForm1::EntryOnScreen() const {
     return entry;
 }
 
+ShownEntry TForm1::shownEntry() const {
+    ShownEntry shown;
+    shown.date = Label8->text();
+    shown.test = Combobox1->text();
+    shown.quiz1 = Combobox2->text();
+    shown.quiz2 = Combobox3->text();
+    for (int row = 0; row < 8; ++row) {
+        shown.subjects[row] = SubjectEdits[row]->text();
+        shown.marks[row] = MarkEdits[row]->text();
+    }
+    shown.note = RichEdit1->text();
+    return shown;
+}
+
+DaySpan TForm1::calendarDays() const {
+    return {Kalendarz->minimumDate(), Kalendarz->maximumDate()};
+}
+
 void TForm1::ShowDayInCalendar(QDate date) {
     setCalendarDate(date);
     runGuarded(m_platform, [this] { KalendarzClick(); });
 }
 
 // Only the month on show carries formats; those of the month shown before are dropped.
-void TForm1::MarkCalendarMonth() {
+void TForm1::markCalendarMonth() {
     const int year = Kalendarz->yearShown();
     const int month = Kalendarz->monthShown();
     const DiaryStats::MonthMarks marks =

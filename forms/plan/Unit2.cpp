@@ -4,6 +4,7 @@
 
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
+#include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 
@@ -20,12 +21,12 @@ TUstawPlanLekcji::TUstawPlanLekcji(Platform& platform, QWidget* mainWindow)
                     QStringLiteral("Panel6")}) {
     setObjectName(QStringLiteral("UstawPlanLekcji"));
     setWindowTitle(QStringLiteral("Ustaw Plan Lekcji"));
-    PlanFilePath = m_platform.programFolder() + QStringLiteral("plan.ekd");
+    PlanFilePath = DataFiles::planPath(m_platform.programFolder());
     FormCreate();
 }
 
 void TUstawPlanLekcji::FormCreate() {
-    if (!ReadPlanFile(PlanFilePath, Plan))
+    if (!readPlanFile(PlanFilePath, Plan))
         m_platform.showMessage(PlanFileMissingMessage);
     if (controlsBuilt())
         showPlanInBoxes();
@@ -52,7 +53,7 @@ void TUstawPlanLekcji::FlatButton1Click() {
     runGuarded(m_platform, [this] {
         for (int slot = 0; slot < TLessonPlan::SlotCount; ++slot)
             Plan.setText(slot, PlanEdits[slot]->text());
-        WritePlanFile(PlanFilePath, Plan);
+        writePlanFile(PlanFilePath, Plan);
         close();
     });
 }

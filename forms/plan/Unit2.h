@@ -7,8 +7,8 @@
 
 #include <array>
 
+#include "controls/FramedWindow.h"
 #include "diary/LessonPlan.h"
-#include "forms/common/FramedWindow.h"
 
 class FlatButton;
 class FlatEdit;

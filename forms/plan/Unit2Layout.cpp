@@ -5,7 +5,7 @@
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
-#include "forms/common/FormControls.h"
+#include "controls/FormControls.h"
 #include "forms/plan/Unit2.h"
 
 namespace {
@@ -54,35 +54,34 @@ void TUstawPlanLekcji::buildBoxes() {
 }
 
 void TUstawPlanLekcji::buildButtons() {
-    const FlatButtonColors colors = FlatButtonColors::secondaryWindow();
-    const struct {
-        FlatButton** button;
-        const char* name;
-        QString caption;
-        QString hint;
-        int left;
-        void (TUstawPlanLekcji::*click)();
-    } buttons[] = {
-        {&FlatButton1, "FlatButton1", QStringLiteral("Zapisz plan lekcji"),
-         QStringLiteral("Kliknij tu, aby zapisać plan lekcji..."), 344, &TUstawPlanLekcji::FlatButton1Click},
-        {&FlatButton4, "FlatButton4", QStringLiteral("Drukuj"),
-         QStringLiteral("Jeżeli chcesz wydrukować plan lekcji, kliknij tu"), 440,
-         &TUstawPlanLekcji::FlatButton4Click},
-        {&FlatButton3, "FlatButton3", QStringLiteral("Wyczyść pola"),
-         QStringLiteral("Wkliknij tu, aby wyczyścić wszystkie pola"), 536,
-         &TUstawPlanLekcji::FlatButton3Click},
-        {&FlatButton2, "FlatButton2", QStringLiteral("Zamknij"),
-         QStringLiteral("Jeżeli chcesz zamknąć to okno i nie zapisywać planu lekcji, kliknij tu"), 632,
-         &TUstawPlanLekcji::FlatButton2Click},
-    };
+    makeWindowButtons<TUstawPlanLekcji>(
+        this, {{&FlatButton1,
+                "FlatButton1",
+                QStringLiteral("Zapisz plan lekcji"),
+                QStringLiteral("Kliknij tu, aby zapisać plan lekcji..."),
+                {344, 313, 89, 24},
+                &TUstawPlanLekcji::FlatButton1Click},
+               {&FlatButton4,
+                "FlatButton4",
+                QStringLiteral("Drukuj"),
+                QStringLiteral("Jeżeli chcesz wydrukować plan lekcji, kliknij tu"),
+                {440, 313, 89, 24},
+                &TUstawPlanLekcji::FlatButton4Click},
+               {&FlatButton3,
+                "FlatButton3",
+                QStringLiteral("Wyczyść pola"),
+                QStringLiteral("Wkliknij tu, aby wyczyścić wszystkie pola"),
+                {536, 313, 89, 24},
+                &TUstawPlanLekcji::FlatButton3Click},
+               {&FlatButton2,
+                "FlatButton2",
+                QStringLiteral("Zamknij"),
+                QStringLiteral("Jeżeli chcesz zamknąć to okno i nie zapisywać planu lekcji, kliknij tu"),
+                {632, 313, 89, 24},
+                &TUstawPlanLekcji::FlatButton2Click}});
     QWidget* previous = PlanEdits.back();
-    for (const auto& item : buttons) {
-        auto* button = new FlatButton(QLatin1String(item.name), item.caption, this, colors);
-        button->setGeometry(item.left, 313, 89, 24);
-        button->setToolTip(item.hint);
-        connect(button, &QPushButton::clicked, this, item.click);
+    for (QWidget* button : {FlatButton1, FlatButton4, FlatButton3, FlatButton2}) {
         setTabOrder(previous, button);
         previous = button;
-        *item.button = button;
     }
 }

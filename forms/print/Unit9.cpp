@@ -3,10 +3,9 @@
 #include <QImage>
 #include <QLabel>
 
-#include "controls/FlatEdit.h"
-#include "controls/FlatMemo.h"
 #include "controls/FlatSpeedButton.h"
-#include "forms/main/Unit1.h"
+#include "controls/FlatStyle.h"
+#include "forms/DiaryScreen.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 
@@ -19,11 +18,12 @@ void setValue(QLabel* label, const QString& text) {
 
 } // namespace
 
-Tdrukuj_wpis::Tdrukuj_wpis(Platform& platform, TForm1* mainWindow)
-    : FramedWindow(platform, mainWindow, {500, 465}, FlatStyle::SkyBlue,
+Tdrukuj_wpis::Tdrukuj_wpis(Platform& platform, DiaryScreen* screen)
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {500, 465},
+                   FlatStyle::SkyBlue,
                    {QStringLiteral("Panel8"), QStringLiteral("Panel9"), QStringLiteral("Panel7"),
                     QStringLiteral("Panel6")}),
-      m_mainWindow(mainWindow) {
+      m_screen(screen) {
     setObjectName(QStringLiteral("drukuj_wpis"));
     setWindowTitle(QStringLiteral("Drukuj wpis"));
 }
@@ -39,16 +39,16 @@ void Tdrukuj_wpis::showEvent(QShowEvent* event) {
 }
 
 void Tdrukuj_wpis::FormShow() {
-    const TForm1& form = *m_mainWindow;
-    setValue(data_lbl, form.Label8->text());
-    setValue(spr_lbl, form.Combobox1->text());
-    setValue(kartk1_lbl, form.Combobox2->text());
-    setValue(kartk2_lbl, form.Combobox3->text());
+    const ShownEntry entry = m_screen->shownEntry();
+    setValue(data_lbl, entry.date);
+    setValue(spr_lbl, entry.test);
+    setValue(kartk1_lbl, entry.quiz1);
+    setValue(kartk2_lbl, entry.quiz2);
     for (int row = 0; row < 8; ++row) {
-        setValue(SubjectLabels[row], form.SubjectEdits[row]->text());
-        setValue(MarkLabels[row], form.MarkEdits[row]->text());
+        setValue(SubjectLabels[row], entry.subjects[row]);
+        setValue(MarkLabels[row], entry.marks[row]);
     }
-    inne_lbl->setText(form.RichEdit1->text()); // fixed size: wrapped, and cut below
+    inne_lbl->setText(entry.note); // fixed size: wrapped, and cut below
 }
 
 QImage Tdrukuj_wpis::clientAreaImage() {

@@ -7,17 +7,17 @@
 
 #include <array>
 
-#include "forms/common/FramedWindow.h"
+#include "controls/FramedWindow.h"
 
 class FlatPanel;
 class FlatSpeedButton;
 class QImage;
 class QLabel;
-class TForm1;
+class DiaryScreen;
 
 class Tdrukuj_wpis : public FramedWindow {
 public:
-    Tdrukuj_wpis(Platform& platform, TForm1* mainWindow);
+    Tdrukuj_wpis(Platform& platform, DiaryScreen* screen);
 
     void FormShow();              // fills the labels from the main window
     void FlatSpeedButton2Click(); // "Drukuj"
@@ -57,5 +57,5 @@ private:
     void buildButtons();
     void setButtonsVisible(bool visible);
 
-    TForm1* m_mainWindow;
+    DiaryScreen* m_screen;
 };

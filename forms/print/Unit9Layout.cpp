@@ -4,7 +4,7 @@
 
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
-#include "forms/common/FormControls.h"
+#include "controls/FormControls.h"
 #include "forms/print/Unit9.h"
 
 namespace {

@@ -7,22 +7,17 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatMaskEdit.h"
 #include "controls/FlatPanel.h"
-#include "forms/common/FormControls.h"
-#include "forms/main/Unit1.h"
-#include "forms/settings/PlikiINI.h"
+#include "controls/FormControls.h"
+#include "diary/ProgramSettings.h"
+#include "forms/DiaryScreen.h"
+#include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 
 namespace {
 
-const QString MenuSection = QStringLiteral("Vardel - Menu");
-const QString HelpSection = QStringLiteral("Pomoc - Vardel");
-const QString ProgramMenuSection = QStringLiteral("Menu programu Vardel");
-const QString SchoolYearSection = QStringLiteral("Rok szkolny");
-const QString OpacitySection = QStringLiteral("Przezroczystosc");
-
 QString flagText(const QCheckBox* box) {
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return ProgramSettings::flag(box->isChecked());
 }
 
 // The text of a number edit as a plain decimal number, or the replacement when it holds none.
@@ -42,11 +37,12 @@ QString dayAndMonthMask(QChar separator) {
 
 } // namespace
 
-TUstawienia::TUstawienia(Platform& platform, TForm1* mainWindow)
-    : FramedWindow(platform, mainWindow, {366, 279}, FlatStyle::SkyBlue,
+TUstawienia::TUstawienia(Platform& platform, DiaryScreen* screen)
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {366, 279},
+                   FlatStyle::SkyBlue,
                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
                     QStringLiteral("Panel4")}),
-      m_mainWindow(mainWindow) {
+      m_screen(screen) {
     setObjectName(QStringLiteral("Ustawienia"));
     setWindowTitle(QStringLiteral("Ustawienia"));
     FormCreate();
@@ -59,7 +55,7 @@ void TUstawienia::createControls() {
 }
 
 void TUstawienia::FormCreate() {
-    SettingsFileName = m_platform.programFolder() + QStringLiteral("Ustawienia/Ustawienia.ini");
+    SettingsFileName = DataFiles::settingsPath(m_platform.programFolder());
 }
 
 void TUstawienia::showEvent(QShowEvent* event) {
@@ -69,36 +65,33 @@ void TUstawienia::showEvent(QShowEvent* event) {
 
 void TUstawienia::FormShow() {
     setWindowOpacity(TranslucentOpacity);
-    const auto read = [this](const QString& section, const QString& key) {
-        return ReadIniString(section, key, SettingsFileName);
-    };
-    Autostart->setChecked(read(MenuSection, QStringLiteral("Autostart")) == QLatin1String("1"));
-    Dymki->setChecked(read(HelpSection, QStringLiteral("Dymki")) == QLatin1String("1"));
-    Animacja->setChecked(read(ProgramMenuSection, QStringLiteral("Animacja")) == QLatin1String("1"));
-    Opoznienie->setText(read(ProgramMenuSection, QStringLiteral("Opoznienie")));
-    poczatek_roku->setText(read(SchoolYearSection, QStringLiteral("Poczatek")));
-    koniec_roku->setText(read(SchoolYearSection, QStringLiteral("Koniec")));
-    przezroczystosc->setText(read(OpacitySection, QStringLiteral("Wartosc")));
-    efekt_przezroczystosci->setChecked(read(OpacitySection, QStringLiteral("Wlacz")) == QLatin1String("1"));
+    const ProgramSettings settings = ProgramSettings::read(SettingsFileName);
+    Autostart->setChecked(ProgramSettings::isOn(settings.autostart));
+    Dymki->setChecked(ProgramSettings::isOn(settings.hints));
+    Animacja->setChecked(ProgramSettings::isOn(settings.animation));
+    Opoznienie->setText(settings.delay);
+    poczatek_roku->setText(settings.yearStart);
+    koniec_roku->setText(settings.yearEnd);
+    przezroczystosc->setText(settings.opacity);
+    efekt_przezroczystosci->setChecked(ProgramSettings::isOn(settings.opacityOn));
 }
 
 // A write that fails ends the store there: the values written before it stay, nothing is applied and
 // the window stays open.
 void TUstawienia::FlatSpeedButton4Click() {
     runGuarded(m_platform, [this] {
-        const auto write = [this](const QString& section, const QString& key, const QString& value) {
-            WriteIniString(section, key, value, SettingsFileName);
-        };
-        write(MenuSection, QStringLiteral("Autostart"), flagText(Autostart));
-        write(HelpSection, QStringLiteral("Dymki"), flagText(Dymki));
-        write(ProgramMenuSection, QStringLiteral("Animacja"), flagText(Animacja));
-        write(ProgramMenuSection, QStringLiteral("Opoznienie"), numberText(Opoznienie->text(), 10));
-        write(SchoolYearSection, QStringLiteral("Poczatek"), poczatek_roku->maskedText());
-        write(SchoolYearSection, QStringLiteral("Koniec"), koniec_roku->maskedText());
-        write(OpacitySection, QStringLiteral("Wartosc"), numberText(przezroczystosc->text(), 230));
-        write(OpacitySection, QStringLiteral("Wlacz"), flagText(efekt_przezroczystosci));
-        if (m_mainWindow != nullptr)
-            m_mainWindow->ApplySettings();
+        ProgramSettings settings;
+        settings.autostart = flagText(Autostart);
+        settings.hints = flagText(Dymki);
+        settings.animation = flagText(Animacja);
+        settings.delay = numberText(Opoznienie->text(), 10);
+        settings.yearStart = poczatek_roku->maskedText();
+        settings.yearEnd = koniec_roku->maskedText();
+        settings.opacity = numberText(przezroczystosc->text(), 230);
+        settings.opacityOn = flagText(efekt_przezroczystosci);
+        settings.write(SettingsFileName);
+        if (m_screen != nullptr)
+            m_screen->ApplySettings();
         close();
     });
 }
@@ -176,39 +169,24 @@ void TUstawienia::buildHiddenControls() {
 
 // The window shows no hints for its own controls; the buttons keep their hint texts as status tips.
 void TUstawienia::buildButtons() {
-    const FlatButtonColors colors = FlatButtonColors::secondaryWindow();
-    const struct {
-        FlatButton** button;
-        const char* name;
-        QString caption;
-        QString hint;
-        QRect place;
-        void (TUstawienia::*click)();
-    } buttons[] = {
-        {&FlatSpeedButton4,
-         "FlatSpeedButton4",
-         QStringLiteral("Zapisz ustawienia"),
-         QStringLiteral("Kliknij tu, aby zapisac ustawienia"),
-         {32, 248, 97, 25},
-         &TUstawienia::FlatSpeedButton4Click},
-        {&FlatSpeedButton2,
-         "FlatSpeedButton2",
-         QStringLiteral("Ustawienia standardowe"),
-         QStringLiteral("Przywraca ustawienia początkowe"),
-         {136, 248, 145, 25},
-         &TUstawienia::FlatSpeedButton2Click},
-        {&FlatSpeedButton1,
-         "FlatSpeedButton1",
-         QStringLiteral("Zamknij"),
-         QStringLiteral("Zamyka te okno..."),
-         {288, 248, 65, 25},
-         &TUstawienia::FlatSpeedButton1Click},
-    };
-    for (const auto& item : buttons) {
-        auto* button = new FlatButton(QLatin1String(item.name), item.caption, this, colors);
-        button->setGeometry(item.place);
-        button->setStatusTip(item.hint);
-        connect(button, &QPushButton::clicked, this, item.click);
-        *item.button = button;
-    }
+    makeWindowButtons<TUstawienia>(this,
+                                   {{&FlatSpeedButton4,
+                                     "FlatSpeedButton4",
+                                     QStringLiteral("Zapisz ustawienia"),
+                                     QStringLiteral("Kliknij tu, aby zapisac ustawienia"),
+                                     {32, 248, 97, 25},
+                                     &TUstawienia::FlatSpeedButton4Click},
+                                    {&FlatSpeedButton2,
+                                     "FlatSpeedButton2",
+                                     QStringLiteral("Ustawienia standardowe"),
+                                     QStringLiteral("Przywraca ustawienia początkowe"),
+                                     {136, 248, 145, 25},
+                                     &TUstawienia::FlatSpeedButton2Click},
+                                    {&FlatSpeedButton1,
+                                     "FlatSpeedButton1",
+                                     QStringLiteral("Zamknij"),
+                                     QStringLiteral("Zamyka te okno..."),
+                                     {288, 248, 65, 25},
+                                     &TUstawienia::FlatSpeedButton1Click}},
+                                   HintAs::StatusTip);
 }

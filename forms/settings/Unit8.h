@@ -6,18 +6,18 @@
 // once (TForm1::ApplySettings). Five of the values are kept for the file's sake only: their controls
 // are hidden and nothing else reads them.
 
-#include "forms/common/FramedWindow.h"
+#include "controls/FramedWindow.h"
 
 class FlatButton;
 class FlatCheckBox;
 class FlatEdit;
 class FlatMaskEdit;
 class QLabel;
-class TForm1;
+class DiaryScreen;
 
 class TUstawienia : public FramedWindow {
 public:
-    TUstawienia(Platform& platform, TForm1* mainWindow);
+    TUstawienia(Platform& platform, DiaryScreen* screen);
 
     QString SettingsFileName;
 
@@ -58,5 +58,5 @@ private:
     void buildHiddenControls();
     void buildButtons();
 
-    TForm1* m_mainWindow;
+    DiaryScreen* m_screen;
 };

@@ -5,7 +5,7 @@
 #include <QTableWidget>
 
 #include "controls/FlatStyle.h"
-#include "forms/common/FormControls.h"
+#include "controls/FormControls.h"
 
 QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, QWidget* parent,
                              const QRect& place) {

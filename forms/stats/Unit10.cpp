@@ -6,13 +6,14 @@
 #include <QTableWidget>
 
 #include "controls/FlatButton.h"
+#include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
-#include "forms/common/FormControls.h"
+#include "diary/ProgramSettings.h"
+#include "forms/DiaryScreen.h"
 #include "forms/main/PolishDateCaption.h"
-#include "forms/main/Unit1.h"
-#include "forms/settings/PlikiINI.h"
 #include "forms/stats/AveragesChart.h"
 #include "forms/stats/StatsTable.h"
+#include "platform/DataFiles.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -28,11 +29,12 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 
 } // namespace
 
-TSrednieOcen::TSrednieOcen(Platform& platform, TForm1* mainWindow)
-    : FramedWindow(platform, mainWindow, {620, 400}, FlatStyle::White,
+TSrednieOcen::TSrednieOcen(Platform& platform, DiaryScreen* screen)
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {620, 400},
+                   FlatStyle::White,
                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
                     QStringLiteral("Panel4")}),
-      m_mainWindow(mainWindow) {
+      m_screen(screen) {
     setObjectName(QStringLiteral("SrednieOcen"));
     setWindowTitle(QStringLiteral("Średnie ocen"));
 }
@@ -62,41 +64,25 @@ void TSrednieOcen::createControls() {
     Wykres->setGeometry(388, 62, 224, 292);
     Wykres->setToolTip(QStringLiteral("Średnie ocen z przedmiotów na skali od 1 do 6"));
 
-    const FlatButtonColors colors = FlatButtonColors::secondaryWindow();
-    const struct {
-        FlatButton** button;
-        const char* name;
-        QString caption;
-        QString hint;
-        QRect place;
-        void (TSrednieOcen::*click)();
-    } buttons[] = {
-        {&FlatButton1,
-         "FlatButton1",
-         QStringLiteral("« Poprzedni rok"),
-         QStringLiteral("Kliknij tu, aby zobaczyć oceny z poprzedniego roku szkolnego"),
-         {8, 364, 110, 25},
-         &TSrednieOcen::FlatButton1Click},
-        {&FlatButton2,
-         "FlatButton2",
-         QStringLiteral("Następny rok »"),
-         QStringLiteral("Kliknij tu, aby zobaczyć oceny z następnego roku szkolnego"),
-         {124, 364, 110, 25},
-         &TSrednieOcen::FlatButton2Click},
-        {&FlatButton3,
-         "FlatButton3",
-         QStringLiteral("Zamknij"),
-         QStringLiteral("Zamyka to okno"),
-         {530, 364, 82, 25},
-         &TSrednieOcen::FlatButton3Click},
-    };
-    for (const auto& item : buttons) {
-        auto* button = new FlatButton(QLatin1String(item.name), item.caption, this, colors);
-        button->setGeometry(item.place);
-        button->setToolTip(item.hint);
-        connect(button, &QPushButton::clicked, this, item.click);
-        *item.button = button;
-    }
+    makeWindowButtons<TSrednieOcen>(
+        this, {{&FlatButton1,
+                "FlatButton1",
+                QStringLiteral("« Poprzedni rok"),
+                QStringLiteral("Kliknij tu, aby zobaczyć oceny z poprzedniego roku szkolnego"),
+                {8, 364, 110, 25},
+                &TSrednieOcen::FlatButton1Click},
+               {&FlatButton2,
+                "FlatButton2",
+                QStringLiteral("Następny rok »"),
+                QStringLiteral("Kliknij tu, aby zobaczyć oceny z następnego roku szkolnego"),
+                {124, 364, 110, 25},
+                &TSrednieOcen::FlatButton2Click},
+               {&FlatButton3,
+                "FlatButton3",
+                QStringLiteral("Zamknij"),
+                QStringLiteral("Zamyka to okno"),
+                {530, 364, 82, 25},
+                &TSrednieOcen::FlatButton3Click}});
 }
 
 void TSrednieOcen::showEvent(QShowEvent* event) {
@@ -105,23 +91,22 @@ void TSrednieOcen::showEvent(QShowEvent* event) {
 }
 
 void TSrednieOcen::FormShow() {
-    const QString settings = m_platform.programFolder() + QStringLiteral("Ustawienia/Ustawienia.ini");
-    const QString section = QStringLiteral("Rok szkolny");
-    m_rule = SchoolYearRule::fromSettings(ReadIniString(section, QStringLiteral("Poczatek"), settings),
-                                          ReadIniString(section, QStringLiteral("Koniec"), settings),
+    const ProgramSettings settings =
+        ProgramSettings::read(DataFiles::settingsPath(m_platform.programFolder()));
+    m_rule = SchoolYearRule::fromSettings(settings.yearStart, settings.yearEnd,
                                           m_platform.regionalSettings().dateSeparator);
-    m_onScreen = m_mainWindow->EntryOnScreen();
+    m_onScreen = m_screen->EntryOnScreen();
     QDate shown = m_platform.regionalSettings().strToDate(m_onScreen.text(DiaryField::EntryDate));
     if (!shown.isValid())
         shown = m_platform.today();
-    ShowSchoolYear(m_rule.containing(shown).startYear);
+    showSchoolYear(m_rule.containing(shown).startYear);
 }
 
 // Only the school years of the calendar's days are shown: from the one its first day belongs to, to
 // the one of its last day. The steps to the years before and after stop there.
-void TSrednieOcen::ShowSchoolYear(int startYear) {
-    const int firstYear = m_rule.containing(m_mainWindow->Kalendarz->minimumDate()).startYear;
-    const int lastYear = m_rule.containing(m_mainWindow->Kalendarz->maximumDate()).startYear;
+void TSrednieOcen::showSchoolYear(int startYear) {
+    const int firstYear = m_rule.containing(m_screen->calendarDays().first).startYear;
+    const int lastYear = m_rule.containing(m_screen->calendarDays().last).startYear;
     startYear = qBound(firstYear, startYear, lastYear);
     FlatButton1->setEnabled(startYear > firstYear);
     FlatButton2->setEnabled(startYear < lastYear);
@@ -131,7 +116,7 @@ void TSrednieOcen::ShowSchoolYear(int startYear) {
                           .arg(startYear + 1)
                           .arg(polishDateCaption(m_year.first), polishDateCaption(m_year.last)));
 
-    const auto days = DiaryStats::daysBetween(m_mainWindow->DiaryTable, m_platform.regionalSettings(),
+    const auto days = DiaryStats::daysBetween(m_screen->diaryTable(), m_platform.regionalSettings(),
                                               m_year.first, m_year.last, &m_onScreen);
     const QList<DiaryStats::SubjectMarks> rows = DiaryStats::subjectMarks(days);
     Tabela->clearContents();
@@ -157,11 +142,11 @@ void TSrednieOcen::ShowSchoolYear(int startYear) {
 }
 
 void TSrednieOcen::FlatButton1Click() {
-    ShowSchoolYear(m_year.startYear - 1);
+    showSchoolYear(m_year.startYear - 1);
 }
 
 void TSrednieOcen::FlatButton2Click() {
-    ShowSchoolYear(m_year.startYear + 1);
+    showSchoolYear(m_year.startYear + 1);
 }
 
 void TSrednieOcen::FlatButton3Click() {

@@ -6,22 +6,22 @@
 // Every showing starts at the school year of the day on screen; the settings' "Rok szkolny" gives
 // the year's first and last day.
 
+#include "controls/FramedWindow.h"
 #include "diary/DiaryEntry.h"
 #include "diary/SchoolYear.h"
-#include "forms/common/FramedWindow.h"
 
 class AveragesChart;
 class FlatButton;
 class QLabel;
 class QTableWidget;
-class TForm1;
+class DiaryScreen;
 
 class TSrednieOcen : public FramedWindow {
 public:
-    TSrednieOcen(Platform& platform, TForm1* mainWindow);
+    TSrednieOcen(Platform& platform, DiaryScreen* screen);
 
     void FormShow();
-    void ShowSchoolYear(int startYear);
+    void showSchoolYear(int startYear);
     void FlatButton1Click(); // the previous school year
     void FlatButton2Click(); // the next school year
     void FlatButton3Click(); // "Zamknij"
@@ -42,7 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TForm1* m_mainWindow;
+    DiaryScreen* m_screen;
     TDiaryEntry m_onScreen;
     SchoolYearRule m_rule;
     SchoolYear m_year;

@@ -5,18 +5,19 @@
 #include <QTableWidget>
 
 #include "controls/FlatButton.h"
+#include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
-#include "forms/common/FormControls.h"
+#include "forms/DiaryScreen.h"
 #include "forms/main/PolishDateCaption.h"
-#include "forms/main/Unit1.h"
 #include "forms/stats/StatsTable.h"
 #include "platform/Platform.h"
 
-TSprawdziany::TSprawdziany(Platform& platform, TForm1* mainWindow)
-    : FramedWindow(platform, mainWindow, {460, 340}, FlatStyle::White,
+TSprawdziany::TSprawdziany(Platform& platform, DiaryScreen* screen)
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {460, 340},
+                   FlatStyle::White,
                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
                     QStringLiteral("Panel4")}),
-      m_mainWindow(mainWindow) {
+      m_screen(screen) {
     setObjectName(QStringLiteral("Sprawdziany"));
     setWindowTitle(QStringLiteral("Sprawdziany"));
 }
@@ -62,8 +63,8 @@ void TSprawdziany::FormShow() {
     const QDate today = m_platform.today();
     const QDate last = today.addDays(DiaryStats::ComingDays);
     OkresLabel->setText(QStringLiteral("Od %1 do %2").arg(polishDateCaption(today), polishDateCaption(last)));
-    const TDiaryEntry onScreen = m_mainWindow->EntryOnScreen();
-    const auto days = DiaryStats::daysBetween(m_mainWindow->DiaryTable, m_platform.regionalSettings(), today,
+    const TDiaryEntry onScreen = m_screen->EntryOnScreen();
+    const auto days = DiaryStats::daysBetween(m_screen->diaryTable(), m_platform.regionalSettings(), today,
                                               last, &onScreen);
     const QList<DiaryStats::ComingTest> tests = DiaryStats::comingTests(days);
 
@@ -93,7 +94,7 @@ void TSprawdziany::FormShow() {
 void TSprawdziany::TabelaActivated(int row) {
     if (row < 0 || row >= m_rowDates.size())
         return;
-    m_mainWindow->ShowDayInCalendar(m_rowDates[row]);
+    m_screen->ShowDayInCalendar(m_rowDates[row]);
     close();
 }
 

@@ -8,16 +8,16 @@
 #include <QDate>
 #include <QList>
 
-#include "forms/common/FramedWindow.h"
+#include "controls/FramedWindow.h"
 
 class FlatButton;
 class QLabel;
 class QTableWidget;
-class TForm1;
+class DiaryScreen;
 
 class TSprawdziany : public FramedWindow {
 public:
-    TSprawdziany(Platform& platform, TForm1* mainWindow);
+    TSprawdziany(Platform& platform, DiaryScreen* screen);
 
     void FormShow();
     void TabelaActivated(int row);
@@ -35,6 +35,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TForm1* m_mainWindow;
+    DiaryScreen* m_screen;
     QList<QDate> m_rowDates;
 };

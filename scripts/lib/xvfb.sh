@@ -1,5 +1,5 @@
-# Helpers for running Vardel on a virtual X display; sourced by scripts/run, scripts/screenshot and
-# the end-to-end test.
+# Helpers for running Vardel on a virtual X display; sourced by scripts/run, scripts/screenshot,
+# scripts/bench and the end-to-end tests, whose own set-up and checks are at the end.
 
 # Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it. $1: the screen's size, 1280x800
 # unless given.
@@ -99,4 +99,150 @@ type_text() {
     local delay=40
     [[ $1 =~ ^[\ -~]*$ ]] || delay=120
     xdotool type --delay "$delay" -- "$1"
+}
+
+# --- For the end-to-end tests ---
+
+# Makes a temporary folder as $work and sets the trap that, when the script ends however it ends,
+# ends every program started with start_program, stops Xvfb and removes the folder.
+make_work_folder() {
+    work=$(mktemp -d)
+    STARTED_PROGRAMS=()
+    trap cleanup_work EXIT
+}
+
+# The end of a test: programs still running are killed (their folder goes anyway).
+cleanup_work() {
+    local pid
+    for pid in "${STARTED_PROGRAMS[@]}"; do end_program "$pid" KILL; done
+    stop_xvfb
+    rm -rf "$work"
+}
+
+# Makes the folder $work (make_work_folder) a program folder for a quiet start of the built Vardel
+# from the folder $1.
+lay_quiet_folder() {
+    make_work_folder
+    copy_programs "$1" "$work" Vardel
+    prepare_quiet_start "$work"
+}
+
+# Copies the programs named after the first two arguments (Vardel, Kopia.exe) from the build's folder
+# $1 into the program folder $2.
+copy_programs() {
+    local from=$1 to=$2 name
+    shift 2
+    for name in "$@"; do cp "$from/$name" "$to/$name"; done
+}
+
+# Starts a program in the background and puts its process id into the variable named $1; the rest is
+# the command. "start_program vardel env -C folder program" starts it in another working folder.
+start_program() {
+    local -n pid_of_program=$1
+    shift
+    "$@" &
+    pid_of_program=$!
+    STARTED_PROGRAMS+=("$pid_of_program")
+}
+
+# Starts Xvfb unless it runs, then the Vardel of the folder $work as $vardel, and puts the id of its
+# main window into $window; fails, saying so, unless the window shows within 20 seconds.
+start_vardel() {
+    [ -n "${XVFB_PID:-}" ] || start_xvfb
+    start_program vardel "$work/Vardel"
+    window=$(wait_for_window 'Vardel - Wersja 3\.0') || {
+        echo "the main window did not show"
+        return 1
+    }
+}
+
+# Clicks at ($2, $3) in the window $1, into a field, and types the text $4 there.
+click_and_type() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.2 # the field takes the focus on the click's release
+    type_text "$4"
+}
+
+# Waits up to $2 seconds (10 unless given) for the program $1 to end and returns its exit status;
+# 124, as timeout(1), when it is still running then.
+wait_for_end() {
+    local pid=$1 seconds=${2:-10} i status=0
+    for i in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && return 124
+    wait "$pid" || status=$?
+    local kept=() other
+    for other in "${STARTED_PROGRAMS[@]}"; do [ "$other" = "$pid" ] || kept+=("$other"); done
+    STARTED_PROGRAMS=("${kept[@]}")
+    return "$status"
+}
+
+# Fails, saying why, unless the program $1 ends within $2 seconds with the status $3 (0 unless
+# given). $4 names it in the message: "the program" unless given.
+expect_end() {
+    local pid=$1 seconds=$2 expected=${3:-0} name=${4:-the program} status=0
+    wait_for_end "$pid" "$seconds" || status=$?
+    if [ "$status" -eq 124 ]; then
+        echo "$name did not end within $seconds s"
+        return 1
+    fi
+    if [ "$status" -ne "$expected" ]; then
+        echo "$name ended with status $status, not $expected"
+        return 1
+    fi
+}
+
+# Prints the id of the first visible message box ("Vardel") of the process $1 other than the window
+# $3, waiting up to $2 seconds.
+wait_for_box_of() {
+    local pid=$1 seconds=$2 other=${3:-none} id i
+    for i in $(seq $((seconds * 10))); do
+        id=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Vardel$' 2>/dev/null |
+            grep -vx "$other" | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to $2 seconds (10 unless given) until the window $1 is no longer visible.
+wait_until_gone() {
+    local id=$1 seconds=${2:-10} i
+    for i in $(seq $((seconds * 10))); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Presses the key $2 in the message box $1 and waits until the box has gone.
+press_in_box() {
+    local box=$1 key=$2
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    sleep 0.3 # the toolkit takes the focus a moment after the window manager gives it
+    xdotool key --clearmodifiers "$key"
+    wait_until_gone "$box" 10
+}
+
+# Prints one 666-byte diary record: the date key $1 and the test subject $2 (in Windows-1250), every
+# other byte zero.
+diary_record() {
+    local LC_ALL=C key=$1 subject # C: the length of a text is its count of bytes
+    subject=$(printf '%s' "$2" | iconv -f UTF-8 -t WINDOWS-1250)
+    printf "\\x$(printf '%02x' "${#key}")"
+    printf '%s' "$key"
+    head -c $((10 - ${#key})) /dev/zero
+    printf "\\x$(printf '%02x' "${#subject}")"
+    printf '%s' "$subject"
+    head -c $((666 - 11 - 1 - ${#subject})) /dev/zero
+}
+
+# Today's record with the test subject $1.
+today_entry() {
+    diary_record "$(date +%Y-%m-%d)" "$1"
 }

@@ -22,6 +22,15 @@ protected:
         return folder + QStringLiteral("kopie/") + name + QStringLiteral(".ekd");
     }
     RegionalSettings regional = RegionalSettings::polishDefaults();
+    // Why the copy was not made; "" when it was.
+    QString copyFailure(const QString& name) const {
+        try {
+            Backup::makeBackupCopy(folder, name);
+        } catch (const FileError& error) {
+            return error.systemText();
+        }
+        return QString();
+    }
     QByteArray twoDays = diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Fizyka")) +
                          diaryRecord(QStringLiteral("2003-09-01"));
 };
@@ -30,23 +39,23 @@ protected:
 
 TEST_F(BackupCopyTest, ACopyIsTheDiaryByteForByteUnderTheNameAsTyped) {
     writeFileBytes(diary, twoDays);
-    EXPECT_EQ(Backup::MakeBackupCopy(folder, QStringLiteral(" wrzesień ")), QString()); // kopie is created
+    EXPECT_EQ(copyFailure(QStringLiteral(" wrzesień ")), QString()); // kopie is created
     EXPECT_EQ(readFileBytes(copy(QStringLiteral(" wrzesień "))), twoDays);
 
-    EXPECT_EQ(Backup::MakeBackupCopy(folder, QStringLiteral("stara.ekd")), QString());
+    EXPECT_EQ(copyFailure(QStringLiteral("stara.ekd")), QString());
     EXPECT_EQ(readFileBytes(copy(QStringLiteral("stara.ekd"))), twoDays); // stara.ekd.ekd
 
     writeFileBytes(diary, twoDays.left(666));
-    EXPECT_EQ(Backup::MakeBackupCopy(folder, QStringLiteral(" wrzesień ")), QString());
+    EXPECT_EQ(copyFailure(QStringLiteral(" wrzesień ")), QString());
     EXPECT_EQ(readFileBytes(copy(QStringLiteral(" wrzesień "))), twoDays.left(666)); // replaced
 
     QDir(folder).mkpath(QStringLiteral("kopie/2004"));
-    EXPECT_EQ(Backup::MakeBackupCopy(folder, QStringLiteral("2004/marzec")), QString());
+    EXPECT_EQ(copyFailure(QStringLiteral("2004/marzec")), QString());
     EXPECT_EQ(readFileBytes(copy(QStringLiteral("2004/marzec"))), twoDays.left(666));
 }
 
 TEST_F(BackupCopyTest, ACopyThatCannotBeMadeSaysWhy) {
-    EXPECT_EQ(Backup::MakeBackupCopy(folder, QStringLiteral("a")), QStringLiteral("Nie ma pliku dane.ekd."));
+    EXPECT_EQ(copyFailure(QStringLiteral("a")), QStringLiteral("Nie ma pliku dane.ekd."));
     writeFileBytes(diary, twoDays);
     const struct {
         QString name;
@@ -63,7 +72,7 @@ TEST_F(BackupCopyTest, ACopyThatCannotBeMadeSaysWhy) {
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name.left(40).toStdString());
-        EXPECT_EQ(Backup::MakeBackupCopy(folder, c.name), c.reason);
+        EXPECT_EQ(copyFailure(c.name), c.reason);
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("dane.ekd"), QStringLiteral("kopie")}));
@@ -73,14 +82,13 @@ TEST_F(BackupCopyTest, ACopyThatCannotBeMadeSaysWhy) {
         QFile::setPermissions(folder,
                               QFile::permissions(folder) | QFileDevice::ReadOther | QFileDevice::ExeOther);
         WriteProtection readOnly(folder + QStringLiteral("kopie/x"), WriteProtection::Folder);
-        EXPECT_FALSE(Backup::MakeBackupCopy(folder, QStringLiteral("x")).isEmpty());
+        EXPECT_FALSE(copyFailure(QStringLiteral("x")).isEmpty());
     }
     EXPECT_FALSE(QFile::exists(copy(QStringLiteral("x"))));
 
     QDir(folder).rmdir(QStringLiteral("kopie"));
     writeFileBytes(folder + QStringLiteral("kopie"), "a file, not a folder");
-    EXPECT_EQ(Backup::MakeBackupCopy(folder, QStringLiteral("x")),
-              QStringLiteral("Nie można utworzyć folderu kopie."));
+    EXPECT_EQ(copyFailure(QStringLiteral("x")), QStringLiteral("Nie można utworzyć folderu kopie."));
 }
 
 TEST_F(BackupCopyTest, TheListShowsEntriesDatesAndDamage) {
@@ -117,13 +125,13 @@ TEST_F(BackupCopyTest, ARestoreKeepsTheReplacedDiaryAsACopy) {
     writeFileBytes(copy(QStringLiteral("stara")), older);
     const QDateTime when(QDate(2004, 3, 5), QTime(14, 5, 9));
 
-    EXPECT_EQ(Backup::RestoreBackupCopy(folder, copy(QStringLiteral("stara")), when),
+    EXPECT_EQ(Backup::restoreBackupCopy(folder, copy(QStringLiteral("stara")), when),
               QStringLiteral("przed przywróceniem 2004-03-05 14.05.09"));
     EXPECT_EQ(readFileBytes(diary), older);
     EXPECT_EQ(readFileBytes(copy(QStringLiteral("przed przywróceniem 2004-03-05 14.05.09"))), twoDays);
 
     // Undone from the same list, in the same second: the second safety copy takes a number.
-    EXPECT_EQ(Backup::RestoreBackupCopy(
+    EXPECT_EQ(Backup::restoreBackupCopy(
                   folder, copy(QStringLiteral("przed przywróceniem 2004-03-05 14.05.09")), when),
               QStringLiteral("przed przywróceniem 2004-03-05 14.05.09 (2)"));
     EXPECT_EQ(readFileBytes(diary), twoDays);
@@ -137,7 +145,7 @@ TEST_F(BackupCopyTest, AFailedRestoreLeavesTheDiaryWhole) {
     {
         WriteProtection readOnly(diary);
         EXPECT_THROW(
-            Backup::RestoreBackupCopy(folder, copy(QStringLiteral("stara")), QDateTime::currentDateTime()),
+            Backup::restoreBackupCopy(folder, copy(QStringLiteral("stara")), QDateTime::currentDateTime()),
             FileError);
     }
     EXPECT_EQ(readFileBytes(diary), twoDays);
@@ -145,7 +153,7 @@ TEST_F(BackupCopyTest, AFailedRestoreLeavesTheDiaryWhole) {
     {
         FileSizeLimit limit(2000); // the safety copy fits, the new diary does not
         EXPECT_THROW(
-            Backup::RestoreBackupCopy(folder, copy(QStringLiteral("duza")), QDateTime::currentDateTime()),
+            Backup::restoreBackupCopy(folder, copy(QStringLiteral("duza")), QDateTime::currentDateTime()),
             FileError);
     }
     EXPECT_EQ(readFileBytes(diary), twoDays);
@@ -173,7 +181,7 @@ TEST_F(BackupCopyTest, ACopyWithAWindows1250NameIsListedAndRestored) {
     EXPECT_FALSE(copies[0].damaged);
     EXPECT_EQ(copies[0].nativePath, nativeName);
 
-    Backup::RestoreBackupCopy(folder, copies[0].nativePath, QDateTime(QDate(2004, 3, 5), QTime(14, 5, 9)));
+    Backup::restoreBackupCopy(folder, copies[0].nativePath, QDateTime(QDate(2004, 3, 5), QTime(14, 5, 9)));
     EXPECT_EQ(readFileBytes(diary), older);
 }
 
@@ -189,7 +197,7 @@ TEST_F(BackupCopyTest, SomethingThatIsNoRegularFileIsListedAsDamagedAndNeverRest
     for (const Backup::DiarySummary& c : copies) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_TRUE(c.damaged);
-        EXPECT_THROW(Backup::RestoreBackupCopy(folder, c.nativePath, QDateTime::currentDateTime()),
+        EXPECT_THROW(Backup::restoreBackupCopy(folder, c.nativePath, QDateTime::currentDateTime()),
                      FileError);
         EXPECT_EQ(readFileBytes(diary), twoDays);
     }

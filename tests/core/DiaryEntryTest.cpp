@@ -16,7 +16,8 @@ TEST(DiaryRecord, TextsAreCutToTheirWidthInStoredBytes) {
 
 TEST(DiaryRecord, AnEmptyDayIsStillAnEntry) {
     DiaryTable table;
-    table.slot(1).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    table.edit(
+        1, [](TDiaryEntry& entry) { entry.setText(DiaryField::EntryDate, QStringLiteral("2004-03-05")); });
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     writeDiaryRecords(buffer, table, 1);

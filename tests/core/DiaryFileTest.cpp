@@ -18,6 +18,10 @@ protected:
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("dane.ekd"));
     DiaryTable table;
+
+    void setText(int k, DiaryField field, const QString& text) {
+        table.edit(k, [&](TDiaryEntry& entry) { entry.setText(field, text); });
+    }
 };
 
 QByteArray records(int count, int firstDay = 1) {
@@ -32,7 +36,7 @@ QByteArray records(int count, int firstDay = 1) {
 TEST_F(DiaryFileTest, MissingFileReportsAndLeavesTheTableEmpty) {
     EXPECT_FALSE(ReadDiaryFile(path, table));
     EXPECT_EQ(table.CountEntries(), 0);
-    table.slot(1).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    setText(1, DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     WriteDiaryFile(path, table, 1);
     EXPECT_EQ(readFileBytes(path), diaryRecord(QStringLiteral("2004-03-05")));
 }
@@ -94,7 +98,7 @@ TEST_F(DiaryFileTest, RecordsBeyond3001AreKeptByteForByte) {
     ASSERT_TRUE(ReadDiaryFile(path, table));
     EXPECT_EQ(table.CountEntries(), DiaryTable::SlotCount);
     EXPECT_EQ(table.FindEntry(QStringLiteral("k5000")), 0);
-    table.slot(1).setText(DiaryField::TestSubject, QStringLiteral("Fizyka"));
+    setText(1, DiaryField::TestSubject, QStringLiteral("Fizyka"));
     WriteDiaryFile(path, table, table.CountEntries());
     const QByteArray written = readFileBytes(path);
     EXPECT_EQ(written.size(), content.size());
@@ -105,7 +109,7 @@ TEST_F(DiaryFileTest, RecordsBeyond3001AreKeptByteForByte) {
 TEST_F(DiaryFileTest, ADirectoryWhereTheFileShouldBeIsReportedAndLeftAlone) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dane.ekd")));
     EXPECT_FALSE(ReadDiaryFile(path, table));
-    table.slot(1).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    setText(1, DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     EXPECT_THROW(WriteDiaryFile(path, table, 1), FileError);
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
@@ -116,7 +120,7 @@ TEST_F(DiaryFileTest, AWriteProtectedFileIsReadButNeverReplaced) {
     WriteProtection protection(path);
     EXPECT_FALSE(ReadDiaryFile(path, table)); // the user is told
     EXPECT_EQ(table.CountEntries(), 2);       // and sees the entries all the same
-    table.slot(3).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    setText(3, DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     try {
         WriteDiaryFile(path, table, 3);
         ADD_FAILURE() << "a write-protected diary was replaced";
@@ -131,7 +135,7 @@ TEST_F(DiaryFileTest, AFolderThatTakesNoNewFileLeavesTheDiaryAsItWas) {
     writeFileBytes(path, content);
     makeWritableForAnyone(path);
     ASSERT_TRUE(ReadDiaryFile(path, table));
-    table.slot(2).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    setText(2, DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     {
         WriteProtection protection(path, WriteProtection::Folder);
         // the diary itself could be rewritten in place, but a failure half-way would then cut it
@@ -145,7 +149,7 @@ TEST_F(DiaryFileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     writeFileBytes(path, content);
     ASSERT_TRUE(ReadDiaryFile(path, table));
     for (int k = 2; k <= 4; ++k)
-        table.slot(k).setText(DiaryField::EntryDate, QStringLiteral("new%1").arg(k));
+        setText(k, DiaryField::EntryDate, QStringLiteral("new%1").arg(k));
     {
         FileSizeLimit limit(1000); // the new file stops growing inside its second record
         EXPECT_THROW(WriteDiaryFile(path, table, 4), FileError);
@@ -163,7 +167,7 @@ TEST_F(DiaryFileTest, ASaveThroughALinkReplacesOnlyARegularTarget) {
     writeFileBytes(target, records(1));
     ASSERT_TRUE(QFile::link(target, path));
     ASSERT_TRUE(ReadDiaryFile(path, table));
-    table.slot(2).setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    setText(2, DiaryField::EntryDate, QStringLiteral("2004-03-05"));
     WriteDiaryFile(path, table, 2);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);

@@ -34,7 +34,7 @@ DiaryTable tableOf(std::initializer_list<Day> days) {
     DiaryTable table;
     int k = 0;
     for (const Day& day : days)
-        fill(table.slot(++k), day);
+        table.edit(++k, [&](TDiaryEntry& entry) { fill(entry, day); });
     return table;
 }
 

@@ -7,8 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "forms/settings/PlikiINI.h"
+#include "diary/ProgramSettings.h"
 #include "platform/FileError.h"
+#include "platform/PlikiINI.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -128,4 +129,95 @@ TEST(IniFile, WhatIsNoSettingsFileReadsAsNoneAndIsNeverReplaced) {
     EXPECT_FALSE(QFileInfo(fifo).isFile());
     EXPECT_EQ(QFileInfo(endless).symLinkTarget(), QStringLiteral("/dev/zero"));
     EXPECT_EQ(QFileInfo(huge).size(), 10 + 1024 * 1024);
+}
+
+namespace {
+
+ProgramSettings distinctSettings() {
+    ProgramSettings settings;
+    settings.autostart = QStringLiteral("a");
+    settings.hints = QStringLiteral("h");
+    settings.animation = QStringLiteral("m");
+    settings.delay = QStringLiteral("40");
+    settings.yearStart = QStringLiteral("02-09");
+    settings.yearEnd = QStringLiteral("27-06");
+    settings.opacity = QStringLiteral("200");
+    settings.opacityOn = QStringLiteral("0");
+    return settings;
+}
+
+void expectSameSettings(const ProgramSettings& read, const ProgramSettings& written) {
+    EXPECT_EQ(read.autostart, written.autostart);
+    EXPECT_EQ(read.hints, written.hints);
+    EXPECT_EQ(read.animation, written.animation);
+    EXPECT_EQ(read.delay, written.delay);
+    EXPECT_EQ(read.yearStart, written.yearStart);
+    EXPECT_EQ(read.yearEnd, written.yearEnd);
+    EXPECT_EQ(read.opacity, written.opacity);
+    EXPECT_EQ(read.opacityOn, written.opacityOn);
+}
+
+} // namespace
+
+// A new settings file gets the sections and keys in the order the earlier program wrote them.
+TEST(ProgramSettings, AWriteToANewFileLaysTheSectionsInTheirOrder) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Ustawienia.ini"));
+    const ProgramSettings written = distinctSettings();
+    written.write(path);
+    EXPECT_EQ(readFileBytes(path), QByteArray("[Vardel - Menu]\r\nAutostart=a\r\n"
+                                              "[Pomoc - Vardel]\r\nDymki=h\r\n"
+                                              "[Menu programu Vardel]\r\nAnimacja=m\r\nOpoznienie=40\r\n"
+                                              "[Rok szkolny]\r\nPoczatek=02-09\r\nKoniec=27-06\r\n"
+                                              "[Przezroczystosc]\r\nWartosc=200\r\nWlacz=0\r\n"));
+    expectSameSettings(ProgramSettings::read(path), written);
+}
+
+// Each value is read from its own section and key, wherever the file keeps them and however it spells
+// their letters' case; an unknown key or section is no value.
+TEST(ProgramSettings, EachValueComesFromItsOwnSectionAndKey) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Ustawienia.ini"));
+    writeFileBytes(path, QByteArray("[przezroczystosc]\r\nwlacz=0\r\nWARTOSC=200\r\n"
+                                    "[Rok szkolny]\r\nKoniec=27-06\r\nPoczatek=02-09\r\n"
+                                    "[Menu programu Vardel]\r\nOpoznienie=40\r\nAnimacja=m\r\n"
+                                    "[Menu]\r\nAutostart=x\r\nDymki=x\r\n"
+                                    "[Pomoc - Vardel]\r\nDymki=h\r\n"
+                                    "[Vardel - Menu]\r\nAutostart=a\r\n"));
+    expectSameSettings(ProgramSettings::read(path), distinctSettings());
+
+    const ProgramSettings none = ProgramSettings::read(folder.filePath(QStringLiteral("brak.ini")));
+    expectSameSettings(none, ProgramSettings());
+}
+
+// A store over an existing file changes the values' lines only; one that cannot write leaves the file
+// as it was and says so.
+TEST(ProgramSettings, AStoreChangesOnlyTheValuesAndReportsAFailedWrite) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Ustawienia.ini"));
+    const QByteArray before("; moje\r\n[Rok szkolny]\r\nKoniec=01-07\r\n[Inne]\r\nx=1\r\n");
+    writeFileBytes(path, before);
+    ProgramSettings settings;
+    settings.yearEnd = QStringLiteral("30-06");
+    settings.write(path);
+    EXPECT_EQ(readFileBytes(path), QByteArray("; moje\r\n[Rok szkolny]\r\nKoniec=30-06\r\nPoczatek=\r\n"
+                                              "[Inne]\r\nx=1\r\n"
+                                              "[Vardel - Menu]\r\nAutostart=\r\n"
+                                              "[Pomoc - Vardel]\r\nDymki=\r\n"
+                                              "[Menu programu Vardel]\r\nAnimacja=\r\nOpoznienie=\r\n"
+                                              "[Przezroczystosc]\r\nWartosc=\r\nWlacz=\r\n"));
+
+    const QByteArray stored = readFileBytes(path);
+    WriteProtection readOnly(path);
+    EXPECT_THROW(distinctSettings().write(path), FileError);
+    EXPECT_EQ(readFileBytes(path), stored);
+}
+
+TEST(ProgramSettings, OnlyTheTextOneIsAFlagThatIsOn) {
+    EXPECT_TRUE(ProgramSettings::isOn(ProgramSettings::flag(true)));
+    EXPECT_FALSE(ProgramSettings::isOn(ProgramSettings::flag(false)));
+    EXPECT_EQ(ProgramSettings::flag(true), QStringLiteral("1"));
+    EXPECT_EQ(ProgramSettings::flag(false), QStringLiteral("0"));
+    for (const char* text : {"", "0", "2", "01", " 1", "tak"})
+        EXPECT_FALSE(ProgramSettings::isOn(QString::fromLatin1(text))) << text;
 }

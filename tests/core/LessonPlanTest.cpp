@@ -139,14 +139,14 @@ TEST_F(LessonPlanTest, BadFilesAreReportedAndNeverCostAStoredByte) {
         const QString file = dir.filePath(QStringLiteral("plan.ekd"));
         c.prepare(file);
         TLessonPlan plan;
-        EXPECT_EQ(ReadPlanFile(file, plan), c.readOk);
+        EXPECT_EQ(readPlanFile(file, plan), c.readOk);
         EXPECT_EQ(plan.text(8), c.slot8);
         plan.setText(0, QStringLiteral("Chemia"));
         if (c.saves) {
-            WritePlanFile(file, plan);
+            writePlanFile(file, plan);
             EXPECT_EQ(readFileBytes(file), planBytes(plan)); // exactly 840 bytes
         } else {
-            EXPECT_THROW(WritePlanFile(file, plan), FileError);
+            EXPECT_THROW(writePlanFile(file, plan), FileError);
             EXPECT_TRUE(QFileInfo(file).isDir());
         }
     }
@@ -157,10 +157,10 @@ TEST_F(LessonPlanTest, AWriteProtectedPlanIsReadButNeverReplaced) {
     stored.setText(8, QStringLiteral("Biologia"));
     writeFileBytes(path, planBytes(stored));
     WriteProtection protection(path);
-    EXPECT_FALSE(ReadPlanFile(path, plan));              // the pupil is told
+    EXPECT_FALSE(readPlanFile(path, plan));              // the pupil is told
     EXPECT_EQ(plan.text(8), QStringLiteral("Biologia")); // and the plan still fills new days
     plan.setText(0, QStringLiteral("Chemia"));
-    EXPECT_THROW(WritePlanFile(path, plan), FileError);
+    EXPECT_THROW(writePlanFile(path, plan), FileError);
     EXPECT_EQ(readFileBytes(path), planBytes(stored));
 }
 
@@ -172,11 +172,11 @@ TEST_F(LessonPlanTest, AFailedSaveLeavesTheOldFileByteForByte) {
     plan.setText(0, QStringLiteral("Chemia"));
     {
         WriteProtection protection(path, WriteProtection::Folder);
-        EXPECT_THROW(WritePlanFile(path, plan), FileError);
+        EXPECT_THROW(writePlanFile(path, plan), FileError);
     }
     {
         FileSizeLimit limit(500);
-        EXPECT_THROW(WritePlanFile(path, plan), FileError);
+        EXPECT_THROW(writePlanFile(path, plan), FileError);
     }
     EXPECT_EQ(readFileBytes(path), planBytes(stored));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.ekd")});

@@ -26,12 +26,12 @@ struct Stored {
 DiaryTable tableOf(std::initializer_list<Stored> entries) {
     DiaryTable table;
     int k = 0;
-    for (const Stored& e : entries) {
-        TDiaryEntry& entry = table.slot(++k);
-        entry.setText(DiaryField::EntryDate, QString::fromLatin1(e.key));
-        entry.setText(DiaryField::TestSubject, e.test);
-        entry.setText(DiaryField::QuizSubject1, e.quiz);
-    }
+    for (const Stored& e : entries)
+        table.edit(++k, [&](TDiaryEntry& entry) {
+            entry.setText(DiaryField::EntryDate, QString::fromLatin1(e.key));
+            entry.setText(DiaryField::TestSubject, e.test);
+            entry.setText(DiaryField::QuizSubject1, e.quiz);
+        });
     return table;
 }
 

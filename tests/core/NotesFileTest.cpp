@@ -52,9 +52,9 @@ TEST_F(NotesFileTest, FilesLoadWithCrLfBreaksAndAreWrittenBackInWindows1250) {
         SCOPED_TRACE(c.name);
         writeFileBytes(path, c.file);
         QString text = QStringLiteral("old");
-        ASSERT_TRUE(ReadNotesFile(path, text));
+        ASSERT_TRUE(readNotesFile(path, text));
         EXPECT_EQ(text, c.text);
-        WriteNotesFile(path, text);
+        writeNotesFile(path, text);
         EXPECT_EQ(readFileBytes(path), c.written);
     }
 }
@@ -68,12 +68,12 @@ TEST_F(NotesFileTest, TextsTheCodePageCannotHoldAreWrittenWithQuestionMarksAndCr
 
 TEST_F(NotesFileTest, WhatCannotBeReadGivesAnEmptyText) {
     QString text = QStringLiteral("old");
-    EXPECT_FALSE(ReadNotesFile(path, text)) << "missing file";
+    EXPECT_FALSE(readNotesFile(path, text)) << "missing file";
     EXPECT_TRUE(text.isEmpty());
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Notatki.ekd")));
     text = QStringLiteral("old");
-    EXPECT_FALSE(ReadNotesFile(path, text)) << "a directory in its place";
+    EXPECT_FALSE(readNotesFile(path, text)) << "a directory in its place";
     EXPECT_TRUE(text.isEmpty());
 
     FailingDevice device;
@@ -87,12 +87,12 @@ TEST_F(NotesFileTest, AFailedWriteLeavesTheOldFileByteForByte) {
     writeFileBytes(path, old);
     {
         FileSizeLimit limit(4096);
-        EXPECT_THROW(WriteNotesFile(path, QString(100000, QLatin1Char('x'))), FileError);
+        EXPECT_THROW(writeNotesFile(path, QString(100000, QLatin1Char('x'))), FileError);
     }
     EXPECT_EQ(readFileBytes(path), old);
     {
         WriteProtection protection(path, WriteProtection::Folder);
-        EXPECT_THROW(WriteNotesFile(path, QStringLiteral("nowe")), FileError);
+        EXPECT_THROW(writeNotesFile(path, QStringLiteral("nowe")), FileError);
     }
     EXPECT_EQ(readFileBytes(path), old);
 }
@@ -103,7 +103,7 @@ TEST_F(NotesFileTest, AMegabyteFileRoundTrips) {
         file += "Wiersz notatek numer " + QByteArray::number(file.size()) + " \xb9\xea\r\n";
     writeFileBytes(path, file);
     QString text;
-    ASSERT_TRUE(ReadNotesFile(path, text));
-    WriteNotesFile(path, text);
+    ASSERT_TRUE(readNotesFile(path, text));
+    writeNotesFile(path, text);
     EXPECT_EQ(readFileBytes(path), file);
 }

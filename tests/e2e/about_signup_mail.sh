@@ -2,22 +2,13 @@
 # The sign-up e-mail of the real program, as a pupil sends it: the About window opened from the side
 # menu "Pomoc", the page "Rejestracja" filled in by typing, "Wyślij" pressed. A stand-in xdg-open,
 # first on the PATH, records the address the program hands the desktop; decoded again it must give
-# exactly the maker's address, the subject and the body lines, byte for byte.
+# exactly the maker's address, the subject and the body lines, byte for byte. Argument: the folder of
+# the built programs.
 set -euo pipefail
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${vardel:-}"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp "$program" "$work/Vardel"
-prepare_quiet_start "$work"
+lay_quiet_folder "$1"
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<STANDIN
 #!/bin/sh
@@ -26,17 +17,14 @@ STANDIN
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-start_xvfb
-"$work/Vardel" &
-vardel=$!
-main=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
+start_vardel || exit 1
 sleep 0.5
 
 # The side panel stands at the right edge from 28 pixels down; "Pomoc" is its fifth main button, 176
 # pixels down the panel. The mouse over it opens its sub-menu, whose first button is "O programie".
-xdotool mousemove --window "$main" 620 215
+xdotool mousemove --window "$window" 620 215
 sleep 1
-xdotool mousemove --window "$main" 620 236 click 1
+xdotool mousemove --window "$window" 620 236 click 1
 about=$(wait_for_window 'O programie\.\.\.' 10) || { echo "the About window did not show"; exit 1; }
 sleep 0.5
 
@@ -47,15 +35,9 @@ email='zosia@example.org'
 # (8, 128), (8, 168) and (8, 208) and "Wyślij" at (304, 240).
 xdotool mousemove --window "$about" 124 140 click 1
 sleep 0.3
-xdotool mousemove --window "$about" 60 296 click 1
-sleep 0.2
-type_text "$name"
-xdotool mousemove --window "$about" 30 336 click 1
-sleep 0.2
-type_text "$age"
-xdotool mousemove --window "$about" 60 376 click 1
-sleep 0.2
-type_text "$email"
+click_and_type "$about" 60 296 "$name"
+click_and_type "$about" 30 336 "$age"
+click_and_type "$about" 60 376 "$email"
 sleep 0.3
 xdotool mousemove --window "$about" 356 411 click 1
 

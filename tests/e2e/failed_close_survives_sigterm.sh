@@ -3,61 +3,33 @@
 # end while the error box is up. Here a folder stands where Notatki.ekd belongs: "Koniec" shows the
 # error box, SIGTERM during the box must not end the program, and after the box the main window is
 # still there with what was typed. Once the folder is gone, "Koniec" stores the diary and the notes
-# and ends the program.
+# and ends the program. Argument: the folder of the built programs.
 set -euo pipefail
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${vardel:-}" KILL
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Prints the id of the first visible message box ("Vardel") of the program, waiting up to $1 seconds.
-wait_for_box() {
-    local seconds=$1 id i
-    for i in $(seq $((seconds * 10))); do
-        id=$(xdotool search --all --onlyvisible --pid "$vardel" --name '^Vardel$' 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-cp "$program" "$work/Vardel"
-prepare_quiet_start "$work"
+lay_quiet_folder "$1"
 # A folder cannot be replaced by a file, whoever runs the program.
 rm "$work/Notatki.ekd"
 mkdir "$work/Notatki.ekd"
 
 start_xvfb
-"$work/Vardel" &
-vardel=$!
+start_program vardel "$work/Vardel"
 dismiss_startup_boxes || { echo "the main window did not show after the start-up boxes"; exit 1; }
 window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
 sleep 0.3
 
 subject='Przyroda'
 note='Zeszyt do przyrody'
-xdotool mousemove --window "$window" 300 101 click 1 # into the test field "Sprawdzian:"
-sleep 0.2
-type_text "$subject"
-xdotool mousemove --window "$window" 100 300 click 1 # into the notes pad under the calendar
-sleep 0.2
-type_text "$note"
+click_and_type "$window" 300 101 "$subject" # into the test field "Sprawdzian:"
+click_and_type "$window" 100 300 "$note" # into the notes pad under the calendar
 sleep 0.3
 # The side panel starts at (567, 28); "Koniec" lies at its top 367, 22 pixels high.
 xdotool mousemove --window "$window" 623 406 click 1
-box=$(wait_for_box 10) || { echo "\"Koniec\" showed no error box although the notes cannot be stored"; exit 1; }
+box=$(wait_for_box_of "$vardel" 10) || { echo "\"Koniec\" showed no error box although the notes cannot be stored"; exit 1; }
 
 kill -TERM "$vardel"
+# That the program does not end can only be watched for a while: two seconds.
 sleep 2
 kill -0 "$vardel" 2>/dev/null || { echo "SIGTERM during the error box of a failed close ended the program"; exit 1; }
 
@@ -65,10 +37,7 @@ kill -0 "$vardel" 2>/dev/null || { echo "SIGTERM during the error box of a faile
 for i in $(seq 5); do
     box=$(xdotool search --all --onlyvisible --pid "$vardel" --name '^Vardel$' 2>/dev/null | head -n 1) || true
     [ -n "$box" ] || break
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    sleep 0.3
-    xdotool key --clearmodifiers Return
-    sleep 0.5
+    press_in_box "$box" Return || true
 done
 xdotool search --all --onlyvisible --pid "$vardel" --name '^Vardel$' >/dev/null 2>&1 &&
     { echo "the program's boxes keep coming back"; exit 1; }
@@ -78,26 +47,10 @@ xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' | grep -qx "$window
 
 rmdir "$work/Notatki.ekd"
 xdotool mousemove --window "$window" 623 406 click 1 # "Koniec" again
-for i in $(seq 100); do
-    kill -0 "$vardel" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$vardel" 2>/dev/null; then
-    echo "the program did not end on \"Koniec\" once the notes could be stored"
-    exit 1
-fi
-status=0
-wait "$vardel" || status=$?
-vardel=
-[ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
+expect_end "$vardel" 10 0 "the program, closed with \"Koniec\" once the notes could be stored," || exit 1
 
-expected="$work/expected.ekd"
-{
-    printf '\x0a%s' "$(date +%Y-%m-%d)"
-    printf "\\x$(printf '%02x' ${#subject})%s" "$subject"
-    head -c $((666 - 11 - 1 - ${#subject})) /dev/zero
-} >"$expected"
-if ! cmp "$expected" "$work/dane.ekd"; then
+today_entry "$subject" >"$work/expected.ekd"
+if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
     echo "dane.ekd differs from today's entry with \"$subject\":"
     od -Ad -c "$work/dane.ekd" | head -n 3
     exit 1

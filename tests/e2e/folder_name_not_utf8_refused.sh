@@ -3,24 +3,16 @@
 # without its code page: here the byte 0xA3, "Ł" in Windows-1250). Vardel and the restore program
 # each say so in a box and end with status 1 before touching any file: nothing in the folder changes,
 # no lock is taken, and nothing is written in the working folder or beside the program folder.
+# Argument: the folder of the built programs.
 set -euo pipefail
-vardel=$1
-kopia=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${running:-}" KILL
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 
 folder="$work/Dziennik $(printf '\xa3')ukasza"
 mkdir -p "$folder/kopie" "$work/cwd"
-cp "$vardel" "$folder/Vardel"
-cp "$kopia" "$folder/Kopia.exe"
+copy_programs "$1" "$folder" Vardel Kopia.exe
 prepare_quiet_start "$folder"
 printf '\x0a2003-05-05\x07Fizyka' >"$folder/dane.ekd"
 head -c $((666 - 18)) /dev/zero >>"$folder/dane.ekd"
@@ -33,25 +25,14 @@ before=$(tree_state)
 
 start_xvfb
 for program in Vardel Kopia.exe; do
-    (cd "$work/cwd" && exec "$folder/$program") &
-    running=$!
-    box=$(wait_for_window 'Vardel' 15) || { echo "$program showed no box"; exit 1; }
+    start_program running env -C "$work/cwd" "$folder/$program"
+    box=$(wait_for_box_of "$running" 15) || { echo "$program showed no box"; exit 1; }
     if xdotool search --onlyvisible --name '^Vardel - (Wersja 3\.0|Kopia zapasowa)$' >/dev/null 2>&1; then
         echo "$program showed its window in a folder it cannot use"
         exit 1
     fi
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    sleep 0.3
-    xdotool key --clearmodifiers Return
-    for i in $(seq 50); do
-        kill -0 "$running" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$running" 2>/dev/null && { echo "$program did not end after its box"; exit 1; }
-    status=0
-    wait "$running" || status=$?
-    running=
-    [ "$status" -eq 1 ] || { echo "$program ended with status $status, not 1"; exit 1; }
+    press_in_box "$box" Return || true
+    expect_end "$running" 5 1 "$program, after its box," || exit 1
     if [ "$before" != "$(tree_state)" ]; then
         echo "$program touched a file:"
         diff <(echo "$before") <(tree_state) || true

@@ -9,13 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root="$here/../.."
 source "$root/scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${vardel:-}" KILL
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 fail() { echo "$*"; exit 1; }
 
 export HOME="$work/home dir" # a blank in the path, as a pupil's name may bring
@@ -48,8 +42,7 @@ done
 
 # The command starts the installed program on its own folder: the one-Vardel lock appears there.
 start_xvfb
-(cd "$work" && exec "$HOME/.local/bin/vardel") &
-vardel=$!
+start_program vardel env -C "$work" "$HOME/.local/bin/vardel"
 dismiss_startup_boxes || fail "the main window did not show"
 window=$(wait_for_window 'Vardel - Wersja 3\.0') || fail "no main window"
 [ -e "$folder/vardel.lock" ] || fail "Vardel did not run on the installed folder"
@@ -61,8 +54,7 @@ esac
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window shows no icon"
 kill "$vardel"
-wait "$vardel" || true
-vardel=
+wait_for_end "$vardel" 10 || true
 [ ! -e "$work/dane.ekd" ] || fail "Vardel wrote into the working directory"
 
 # A pupil's diary, notes, plan, a backup copy and changed settings; then an update.

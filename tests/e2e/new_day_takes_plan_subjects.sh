@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # The real program, as a pupil uses it: with a lesson plan beside it, a click on a new school day in
 # the calendar fills in that day's lessons; leaving the day stores them. The diary file must then hold
-# exactly one entry with the plan's lessons, in Windows-1250.
+# exactly one entry with the plan's lessons, in Windows-1250. Argument: the folder of the built
+# programs.
 set -euo pipefail
 export LC_ALL=C
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${vardel:-}"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 
 # A short string of width 20: its length byte, its Windows-1250 characters, zeros up to the width.
 short_string() {
@@ -33,12 +27,9 @@ done >"$work/plan.ekd.new"
 [ "$(stat -c %s "$work/plan.ekd.new")" -eq 840 ] || { echo "the test's plan is not 840 bytes"; exit 1; }
 prepare_quiet_start "$work"
 mv "$work/plan.ekd.new" "$work/plan.ekd"
-cp "$program" "$work/Vardel"
+copy_programs "$1" "$work" Vardel
 
-start_xvfb
-"$work/Vardel" &
-vardel=$!
-window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
+start_vardel || exit 1
 
 # The calendar's cells, in the window's own pixels: week rows 19 apart from y 85, days 25 apart from
 # Monday at x 52; the month's arrow to the next month at (203, 46). The third week row always lies in
@@ -60,17 +51,7 @@ column=0 # Monday of the third row, unless that is the day already shown
 xdotool mousemove --window "$window" $((52 + 25 * column)) 123 click 1
 sleep 0.5
 xdotool mousemove --window "$window" 667 16 click 1 # the close symbol: stores the day on screen
-
-for i in $(seq 100); do
-    kill -0 "$vardel" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$vardel" 2>/dev/null; then
-    echo "the program did not end after its close symbol was clicked"
-    exit 1
-fi
-wait "$vardel"
-vardel=
+expect_end "$vardel" 10 0 "the program, closed with its close symbol," || exit 1
 
 for lesson in "${lessons[@]}"; do short_string "$lesson"; done >"$work/expected-subjects"
 size=$(stat -c %s "$work/dane.ekd")

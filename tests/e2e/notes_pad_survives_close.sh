@@ -2,56 +2,27 @@
 # The real program on its first run with notes: the missing notes file is reported once, two lines
 # typed into the notes pad under the calendar, the program closed with its "Koniec" button. Notatki.ekd
 # must hold exactly those lines in Windows-1250 with CR LF between them; the next start loads them
-# without a message.
+# without a message. Argument: the folder of the built programs.
 set -euo pipefail
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${vardel:-}"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Waits up to 10 s for the program to end by itself and fails unless it ended well.
-wait_for_end() {
-    local i status=0
-    for i in $(seq 100); do
-        kill -0 "$vardel" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$vardel" 2>/dev/null; then
-        echo "the program did not end after it was closed"
-        exit 1
-    fi
-    wait "$vardel" || status=$?
-    vardel=
-    [ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
-}
-
-cp "$program" "$work/Vardel"
-prepare_quiet_start "$work"
+lay_quiet_folder "$1"
 rm "$work/Notatki.ekd" # only the notes file is missing
 start_xvfb
-"$work/Vardel" &
-vardel=$!
+start_program vardel "$work/Vardel"
 wait_for_window 'Vardel' >/dev/null || { echo "the missing notes file was not reported"; exit 1; }
 dismiss_startup_boxes || { echo "the start-up message did not go away"; exit 1; }
 window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
 
 first='Zeszyt do polskiego'
 second='kupić ołówek, żółty'
-xdotool mousemove --window "$window" 100 300 click 1 # into the notes pad
-sleep 0.2
-type_text "$first"
+click_and_type "$window" 100 300 "$first" # into the notes pad
 xdotool key Return
 type_text "$second"
 sleep 0.3
 xdotool mousemove --window "$window" 623 406 click 1 # "Koniec" at the bottom of the right panel
-wait_for_end
+expect_end "$vardel" 10 0 "the program, closed with \"Koniec\"," || exit 1
 
 expected="$work/expected.ekd"
 {
@@ -66,10 +37,9 @@ fi
 
 # The next run shows no message: the main window comes up at once, and closing it again stores the
 # same bytes.
-"$work/Vardel" &
-vardel=$!
+start_program vardel "$work/Vardel"
 window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the second run did not show its window"; exit 1; }
 xdotool mousemove --window "$window" 667 16 click 1 # the close symbol
-wait_for_end
+expect_end "$vardel" 10 0 "the second run, closed with its close symbol," || exit 1
 cmp "$expected" "$work/Notatki.ekd" || { echo "the second run changed Notatki.ekd"; exit 1; }
 echo "Notatki.ekd holds the typed lines with CR LF in Windows-1250"

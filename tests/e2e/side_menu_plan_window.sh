@@ -1,43 +1,26 @@
 #!/usr/bin/env bash
 # The real program, as a pupil uses it: the pointer on "Inne" slides its sub-menu down, "Ustaw Plan
 # lekcji" opens the plan window, a subject typed into Monday's first box is stored with "Zapisz plan
-# lekcji". plan.ekd must then hold exactly that plan, byte for byte.
+# lekcji". plan.ekd must then hold exactly that plan, byte for byte. Argument: the folder of the
+# built programs.
 set -euo pipefail
 export LC_ALL=C
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${vardel:-}"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp "$program" "$work/Vardel"
-prepare_quiet_start "$work"
+lay_quiet_folder "$1"
 head -c 840 /dev/zero >"$work/plan.ekd"
-start_xvfb
-"$work/Vardel" &
-vardel=$!
-window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
+start_vardel || exit 1
 
 # The side panel starts at (567, 28): "Inne" at its top 144, its sub-menu from 165 down.
 xdotool mousemove --window "$window" 620 183
 sleep 0.5
 xdotool mousemove --window "$window" 620 203 click 1 # "Ustaw Plan lekcji"
 plan=$(wait_for_window 'Ustaw Plan Lekcji') || { echo "the plan window did not open"; exit 1; }
-xdotool mousemove --window "$plan" 110 113 click 1 # Monday's first lesson
-sleep 0.2
-type_text 'Matematyka'
+click_and_type "$plan" 110 113 'Matematyka' # Monday's first lesson
 sleep 0.2
 xdotool mousemove --window "$plan" 388 325 click 1 # "Zapisz plan lekcji"
-for i in $(seq 50); do
-    xdotool search --onlyvisible --name '^Ustaw Plan Lekcji$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_until_gone "$plan" 5 || { echo "the plan window did not close on \"Zapisz plan lekcji\""; exit 1; }
 
 {
     printf '\x0aMatematyka'

@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # The real program, as a pupil uses it: the pointer on "Statystyki" slides its sub-menu down, a click
 # on "Średnie ocen" opens the window of that title, its "Zamknij" closes it. Opening it writes
-# nothing: dane.ekd must still hold exactly the diary laid before the start.
+# nothing: dane.ekd must still hold exactly the diary laid before the start. Argument: the folder of
+# the built programs.
 set -euo pipefail
 export LC_ALL=C.UTF-8
-program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d)
-cleanup() {
-    end_program "${vardel:-}"
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+lay_quiet_folder "$1"
 
 record() { # one 666-byte record: the date key, the first lesson's subject and its marks
     local key=$1 subject=$2 marks=$3
@@ -26,31 +20,22 @@ record() { # one 666-byte record: the date key, the first lesson's subject and i
     head -c $((666 - 243 - ${#marks})) /dev/zero
 }
 
-cp "$program" "$work/Vardel"
-prepare_quiet_start "$work"
 { record "$(date +%F)" Matematyka '5 4+ 3'; record 2003-09-01 Fizyka '2 +'; } >"$work/dane.ekd"
 cp "$work/dane.ekd" "$work/expected.ekd"
-start_xvfb
-"$work/Vardel" &
-vardel=$!
-window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
+start_vardel || exit 1
 
 # The side panel starts at (567, 28): "Statystyki" at its top 208, its sub-menu from 229 down.
 xdotool mousemove --window "$window" 620 247
 sleep 0.5
 xdotool mousemove --window "$window" 620 267 click 1 # "Średnie ocen"
 averages=$(wait_for_window 'Średnie ocen') || { echo "the window Średnie ocen did not open"; exit 1; }
-sleep 0.3
+sleep 0.3 # a moment in which a write on opening would show
 if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
     echo "opening Średnie ocen changed dane.ekd"
     exit 1
 fi
 xdotool mousemove --window "$averages" 571 376 click 1 # "Zamknij"
-for i in $(seq 50); do
-    xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1; then
+if ! wait_until_gone "$averages" 5 || xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1; then
     echo "Zamknij did not close Średnie ocen"
     exit 1
 fi

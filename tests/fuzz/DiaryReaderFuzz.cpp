@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DiaryTable table;
     const int filled = data[0] % 2 == 0 ? 0 : DiaryTable::SlotCount - data[0] % 8;
     for (int k = 1; k <= filled; ++k)
-        table.slot(k).bytes[0] = 1;
+        table.edit(k, [](TDiaryEntry& entry) { entry.bytes[0] = 1; });
     QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);

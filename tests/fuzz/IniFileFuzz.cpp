@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "forms/settings/PlikiINI.h"
+#include "platform/PlikiINI.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace {

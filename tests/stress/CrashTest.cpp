@@ -25,7 +25,7 @@
 #include "diary/DiaryFile.h"
 #include "diary/LessonPlan.h"
 #include "diary/NotesFile.h"
-#include "forms/settings/PlikiINI.h"
+#include "platform/PlikiINI.h"
 
 namespace {
 
@@ -53,10 +53,11 @@ QByteArray written(const std::function<void(QIODevice&)>& write) {
 DiaryTable diaryVersion(long n) {
     DiaryTable table;
     const int count = int((n - 1) % DiaryTable::SlotCount) + 1;
-    for (int k = 1; k <= count; ++k) {
-        table.slot(k).setText(DiaryField::EntryDate, QDate(2000, 1, 1).addDays(k).toString(Qt::ISODate));
-        table.slot(k).setText(DiaryField::TestSubject, QStringLiteral("wersja %1").arg(n));
-    }
+    for (int k = 1; k <= count; ++k)
+        table.edit(k, [&](TDiaryEntry& entry) {
+            entry.setText(DiaryField::EntryDate, QDate(2000, 1, 1).addDays(k).toString(Qt::ISODate));
+            entry.setText(DiaryField::TestSubject, QStringLiteral("wersja %1").arg(n));
+        });
     return table;
 }
 
@@ -95,12 +96,12 @@ const Kind Kinds[] = {
     {"plan", QStringLiteral("plan.ekd"),
      [](long n) { return written([n](QIODevice& out) { writeLessonPlan(out, planVersion(n)); }); },
      [](const QString& folder, long n) {
-         WritePlanFile(folder + QStringLiteral("plan.ekd"), planVersion(n));
+         writePlanFile(folder + QStringLiteral("plan.ekd"), planVersion(n));
      }},
     {"notes", QStringLiteral("Notatki.ekd"),
      [](long n) { return written([n](QIODevice& out) { writeNotes(out, notesVersion(n)); }); },
      [](const QString& folder, long n) {
-         WriteNotesFile(folder + QStringLiteral("Notatki.ekd"), notesVersion(n));
+         writeNotesFile(folder + QStringLiteral("Notatki.ekd"), notesVersion(n));
      }},
     {"settings", QStringLiteral("Ustawienia/Ustawienia.ini"),
      [](long n) { return IniText::withValue(SettingsBase, Section, Key, QString::number(n)); },
@@ -110,7 +111,7 @@ const Kind Kinds[] = {
      }},
     {"restore", QStringLiteral("dane.ekd"), restoreBytes,
      [](const QString& folder, long n) {
-         const QString kept = Backup::RestoreBackupCopy(folder, copyPath(folder, n), RestoreTime);
+         const QString kept = Backup::restoreBackupCopy(folder, copyPath(folder, n), RestoreTime);
          // The copy of the replaced diary is a file the pupil keeps; here it would only pile up.
          QFile::remove(folder + QStringLiteral("kopie/") + kept + Backup::Extension);
      }},

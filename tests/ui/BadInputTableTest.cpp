@@ -201,7 +201,7 @@ class BadInput : public ::testing::TestWithParam<Cell> {};
 
 } // namespace
 
-TEST_P(BadInput, StartsSaysWhatIsSpecifiedAndLosesNothingStored) {
+TEST_P(BadInput, StartsTellsThePupilAndLosesNothingStored) {
     const Cell cell = GetParam();
     MainWindowHarness h;
     h.prepareQuietStart();
@@ -263,7 +263,7 @@ TEST_P(BadInput, StartsSaysWhatIsSpecifiedAndLosesNothingStored) {
     const bool closed = form.close();
     RestoreWindow restore(h.platform);
     restore.show();
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&restore));
     const Snapshot after = snapshot(h.folder.path());
 
     const Outcome expected = expectedOutcome(cell);

@@ -140,7 +140,7 @@ TEST(LoadDaySubjects, WeekdayNamesOfOtherRegionalSettingsNeverMatch) {
 
 TEST(LoadDaySubjects, TextsLeftUnsavedInThePlanWindowAreNotUsed) {
     PlannedHarness h;
-    QTimer::singleShot(0, h.planWindow.get(), [&] {
+    QTimer::singleShot(0, h.planWindow, [&] {
         h.planWindow->PlanEdits[0]->setText(QStringLiteral("Niezapisany"));
         QTest::mouseClick(h.planWindow->FlatButton2, Qt::LeftButton);
     });

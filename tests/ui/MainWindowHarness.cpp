@@ -3,14 +3,18 @@
 #include <stdexcept>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 
+#include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
+#include "controls/FlatPanel.h"
 #include "support/TestFiles.h"
 
 MainWindowHarness::MainWindowHarness() {
@@ -20,21 +24,16 @@ MainWindowHarness::MainWindowHarness() {
 }
 
 TForm1& MainWindowHarness::start() {
-    form = std::make_unique<TForm1>(platform);
-    planWindow = std::make_unique<TUstawPlanLekcji>(platform, form.get());
-    form->UstawPlanLekcji = planWindow.get();
-    aboutWindow = std::make_unique<TOProgramie>(platform, form.get());
-    form->OProgramie = aboutWindow.get();
-    settingsWindow = std::make_unique<TUstawienia>(platform, form.get());
-    form->Ustawienia = settingsWindow.get();
-    printPreview = std::make_unique<Tdrukuj_wpis>(platform, form.get());
-    form->drukuj_wpis = printPreview.get();
-    averagesWindow = std::make_unique<TSrednieOcen>(platform, form.get());
-    form->SrednieOcen = averagesWindow.get();
-    testsWindow = std::make_unique<TSprawdziany>(platform, form.get());
-    form->Sprawdziany = testsWindow.get();
+    windows = std::make_unique<ProgramWindows>(platform);
+    form = windows->Form1.get();
+    planWindow = windows->UstawPlanLekcji.get();
+    aboutWindow = windows->OProgramie.get();
+    settingsWindow = windows->Ustawienia.get();
+    printPreview = windows->drukuj_wpis.get();
+    averagesWindow = windows->SrednieOcen.get();
+    testsWindow = windows->Sprawdziany.get();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    if (!QTest::qWaitForWindowExposed(form))
         throw std::runtime_error("the main window was not shown");
     return *form;
 }
@@ -46,13 +45,7 @@ void MainWindowHarness::prepareQuietStart() {
 }
 
 void MainWindowHarness::restart() {
-    testsWindow.reset();
-    averagesWindow.reset();
-    printPreview.reset();
-    settingsWindow.reset();
-    aboutWindow.reset();
-    planWindow.reset();
-    form.reset();
+    windows.reset();
     start();
 }
 
@@ -93,7 +86,21 @@ QStringList MainWindowHarness::fieldTexts() const {
 void MainWindowHarness::fillEveryField(const QString& prefix) {
     int n = 0;
     for (FlatEdit* edit : form->findChildren<FlatEdit*>())
-        if (edit->window() == form.get()) // not the edits of the secondary windows
+        if (edit->window() == form) // not the edits of the secondary windows
             edit->setText(prefix + QString::number(++n));
     form->RichEdit1->setPlainText(prefix + QStringLiteral(" note"));
+}
+
+FlatPanel* MainWindowHarness::menu(const char* name) const {
+    return form->findChild<FlatPanel*>(QLatin1String(name));
+}
+
+FlatButton* MainWindowHarness::button(const char* name) const {
+    return form->findChild<FlatButton*>(QLatin1String(name));
+}
+
+void MainWindowHarness::hover(QWidget* control, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(control, &move);
 }

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include <QPoint>
 #include <QTemporaryDir>
 
 #include "fakes/FakePlatform.h"
+#include "forms/ProgramWindows.h"
 #include "forms/about/Unit3.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
@@ -13,17 +15,23 @@
 #include "forms/stats/Unit10.h"
 #include "forms/stats/Unit11.h"
 
+class FlatButton;
+class FlatPanel;
+class QWidget;
+
 // A main window on a temporary program folder with the fake platform.
 struct MainWindowHarness {
     QTemporaryDir folder;
     FakePlatform platform{folder.path()};
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TUstawPlanLekcji> planWindow;
-    std::unique_ptr<TOProgramie> aboutWindow;
-    std::unique_ptr<TUstawienia> settingsWindow;
-    std::unique_ptr<Tdrukuj_wpis> printPreview;
-    std::unique_ptr<TSrednieOcen> averagesWindow;
-    std::unique_ptr<TSprawdziany> testsWindow;
+    // The program's windows, created as the program creates them; the pointers below name them.
+    std::unique_ptr<ProgramWindows> windows;
+    TForm1* form = nullptr;
+    TUstawPlanLekcji* planWindow = nullptr;
+    TOProgramie* aboutWindow = nullptr;
+    TUstawienia* settingsWindow = nullptr;
+    Tdrukuj_wpis* printPreview = nullptr;
+    TSrednieOcen* averagesWindow = nullptr;
+    TSprawdziany* testsWindow = nullptr;
 
     // Lays the standard settings file, as the build does beside the program: without one the start-up
     // reports the missing delay.
@@ -44,4 +52,9 @@ struct MainWindowHarness {
     // Every entry field's text, in record order.
     QStringList fieldTexts() const;
     void fillEveryField(const QString& prefix);
+    // The main window's side-menu panel or button of that object name; null when there is none.
+    FlatPanel* menu(const char* name) const;
+    FlatButton* button(const char* name) const;
+    // A mouse move without a button pressed, as the pointer passing over the control.
+    static void hover(QWidget* control, QPoint at = {5, 5});
 };

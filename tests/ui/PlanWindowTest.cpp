@@ -33,7 +33,7 @@ struct PlanHarness : MainWindowHarness {
     FlatEdit* box(int number) { return window().PlanEdits[number - 1]; }
     // Shows the plan window modally, as the main window does, and runs `whileOpen` inside it.
     void showModally(const std::function<void()>& whileOpen) {
-        QTimer::singleShot(0, planWindow.get(), [this, whileOpen] {
+        QTimer::singleShot(0, planWindow, [this, whileOpen] {
             whileOpen();
             if (planWindow->isVisible())
                 planWindow->FlatButton2Click();

@@ -91,16 +91,16 @@ TEST(RiloLabel, OnlyAChangeOfColourRepaints) {
     EventCounter paints;
     f.label->installEventFilter(&paints);
     f.moveOver();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count(QEvent::Paint) >= 1; }));
     const int afterFirstMove = paints.count(QEvent::Paint);
     EXPECT_GE(afterFirstMove, 1);
     for (int i = 0; i < 5; ++i)
         f.moveOver();
+    // A repaint that must not come can only be watched for a while: a short bounded wait.
     QTest::qWait(50);
     EXPECT_EQ(paints.count(QEvent::Paint), afterFirstMove);
     f.leave();
-    QTest::qWait(50);
-    EXPECT_GT(paints.count(QEvent::Paint), afterFirstMove);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count(QEvent::Paint) > afterFirstMove; }));
 }
 
 // The address opens on the press itself; the release adds nothing, and neither reaches the window

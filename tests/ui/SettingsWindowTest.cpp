@@ -15,7 +15,7 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatHint.h"
 #include "controls/FlatMaskEdit.h"
-#include "forms/settings/PlikiINI.h"
+#include "platform/PlikiINI.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -252,7 +252,7 @@ TEST(SettingsWindow, StartUpWithoutADelayReportsOnceAndKeepsHints) {
 TEST(SettingsWindow, TheSettingsButtonShowsTheWindowModally) {
     SettingsHarness h(&StandardSettings);
     bool wasModal = false;
-    QTimer::singleShot(0, h.settingsWindow.get(), [&] {
+    QTimer::singleShot(0, h.settingsWindow, [&] {
         wasModal = h.settingsWindow->isModal() && h.settingsWindow->isVisible();
         h.settingsWindow->FlatSpeedButton1Click();
     });

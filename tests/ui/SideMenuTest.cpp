@@ -3,7 +3,6 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -22,14 +21,6 @@ struct MenuHarness : MainWindowHarness {
         writeFileBytes(planPath(),
                        planRecord({{0, QStringLiteral("Polski")}, {32, QStringLiteral("Fizyka")}}));
         start();
-    }
-    FlatPanel* menu(const char* name) { return form->findChild<FlatPanel*>(QLatin1String(name)); }
-    FlatButton* button(const char* name) { return form->findChild<FlatButton*>(QLatin1String(name)); }
-    // A mouse move without a button pressed, as the pointer passing over the control.
-    void hover(QWidget* control, QPoint at = {5, 5}) {
-        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(control, &move);
     }
     QList<int> menuHeights() {
         QList<int> heights;
@@ -90,14 +81,13 @@ TEST(SideMenu, ASubMenuGrowsOnePixelAStepWithThePausesOfTheSettings) {
         const char* mainButton;
         const char* subMenu;
         int fullHeight;
-        QList<int> heightsAtPauses;
     } cases[] = {
-        {true, 10, "FlatButton17", "WpisMenu", 60, {}},   // odd steps: 30 pauses
-        {false, 10, "FlatButton17", "WpisMenu", 60, {}},  // every step: 60 pauses
-        {true, 5, "FlatButton1", "MenuWyczysc", 77, {}},  // 39 pauses of 5 ms
-        {false, 5, "FlatButton1", "MenuWyczysc", 77, {}}, // 77 pauses
-        {true, 0, "FlatButton9", "MenuPomoc", 39, {}},    // no pause at all
-        {false, -20, "FlatButton22", "InneMenu", 41, {}}, // a negative delay pauses nothing
+        {true, 10, "FlatButton17", "WpisMenu", 60},   // odd steps: 30 pauses
+        {false, 10, "FlatButton17", "WpisMenu", 60},  // every step: 60 pauses
+        {true, 5, "FlatButton1", "MenuWyczysc", 77},  // 39 pauses of 5 ms
+        {false, 5, "FlatButton1", "MenuWyczysc", 77}, // 77 pauses
+        {true, 0, "FlatButton9", "MenuPomoc", 39},    // no pause at all
+        {false, -20, "FlatButton22", "InneMenu", 41}, // a negative delay pauses nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.subMenu) + (c.animation ? " animated " : " plain ") +
@@ -144,7 +134,7 @@ TEST(SideMenu, ThePanelsFreeStripAndTheWindowsSurfaceShutEverySubMenu) {
         h.hover(h.menu("MenuWyczysc"), {50, 30}); // over the open sub-menu: it stays open
         EXPECT_EQ(h.menu("MenuWyczysc")->height(), 77);
         if (onWindow)
-            h.hover(h.form.get(), {230, 400});
+            h.hover(h.form, {230, 400});
         else
             h.hover(h.form->ppanel, {116, 120});
         EXPECT_EQ(h.menuHeights(), (QList<int>{0, 0, 0, 0, 0}));
@@ -163,7 +153,7 @@ TEST(SideMenu, ThePlanWindowOpensWithItsSubMenuAlreadyShut) {
     MenuHarness h;
     h.hover(h.button("FlatButton22"));
     int heightWhileOpen = -1;
-    QTimer::singleShot(0, h.planWindow.get(), [&] {
+    QTimer::singleShot(0, h.planWindow, [&] {
         heightWhileOpen = h.menu("InneMenu")->height();
         EXPECT_TRUE(h.planWindow->isVisible());
         h.planWindow->FlatButton2Click();
@@ -217,7 +207,7 @@ TEST(SideMenu, EachCommandShutsItsSubMenuBeforeOrAfterItRuns) {
         MenuHarness h;
         QList<int> heightsSeen;
         const auto look = [&] { heightsSeen << h.menu(c.subMenu)->height(); };
-        QTimer::singleShot(0, h.form.get(), [&] {
+        QTimer::singleShot(0, h.form, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 look();
                 modal->close();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextCharFormat>
@@ -15,8 +14,8 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatProgressBar.h"
-#include "forms/settings/PlikiINI.h"
 #include "forms/stats/AveragesChart.h"
+#include "platform/PlikiINI.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -62,17 +61,10 @@ struct StatsHarness : MainWindowHarness {
         writeFileBytes(diaryPath(), diary);
         start();
     }
-    FlatPanel* menu(const char* name) { return form->findChild<FlatPanel*>(QLatin1String(name)); }
-    FlatButton* button(const char* name) { return form->findChild<FlatButton*>(QLatin1String(name)); }
-    void hover(QWidget* control, QPoint at = {5, 5}) {
-        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(control, &move);
-    }
     // Runs `look` while the modal window opened by the sub-menu button is up, then closes it.
     void whileOpen(const char* item, const std::function<void(QDialog&)>& look) {
         bool seen = false;
-        QTimer::singleShot(0, form.get(), [&] {
+        QTimer::singleShot(0, form, [&] {
             auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(modal, nullptr);
             seen = true;
@@ -143,7 +135,7 @@ TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
     EXPECT_EQ(h.menu("StatystykiMenu")->height(), 0);
     EXPECT_EQ(h.menu("MenuPomoc")->height(), 39);
 
-    for (QWidget* surface : {static_cast<QWidget*>(h.form->ppanel), static_cast<QWidget*>(h.form.get())}) {
+    for (QWidget* surface : {static_cast<QWidget*>(h.form->ppanel), static_cast<QWidget*>(h.form)}) {
         h.hover(h.button("FlatButton30"));
         ASSERT_EQ(h.menu("StatystykiMenu")->height(), 39);
         h.hover(h.menu("StatystykiMenu"), {50, 20}); // over the open sub-menu: it stays open

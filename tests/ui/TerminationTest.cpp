@@ -49,13 +49,17 @@ INSTANTIATE_TEST_SUITE_P(Termination, TerminationSignal, ::testing::Values(SIGTE
 
 TEST(Termination, ARequestWhileTheCloseStepRunsIsDropped) {
     int calls = 0;
-    TerminationWatcher watcher([&calls] {
+    bool repeatTaken = false;
+    TerminationWatcher watcher([&] {
         ++calls;
         std::raise(SIGTERM); // as if the desktop repeated its request while an error box is up
-        QTest::qWait(50);
+        // The box's own event loop takes the repeated request.
+        repeatTaken = QTest::qWaitFor([] { return !TerminationWatcher::requestWaiting(); });
     });
     std::raise(SIGTERM);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
+    EXPECT_TRUE(repeatTaken);
+    // A second call that must not come can only be watched for a while: a short bounded wait.
     QTest::qWait(50);
     EXPECT_EQ(calls, 1);
 }
@@ -114,12 +118,16 @@ TEST(Termination, ARequestDuringAFailedClosesErrorBoxDoesNotEndTheProgram) {
     QTest::keyClicks(form.Combobox1, QStringLiteral("Chemia"));
     ASSERT_TRUE(QFile::remove(h.notesPath()));
     ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("Notatki.ekd"))); // the notes cannot be stored
+    bool requestTaken = false;
     h.platform.onError = [&](const QString&) {
         std::raise(SIGTERM);
-        QTest::qWait(100); // the error box's own event loop takes the request
+        // The error box's own event loop takes the request.
+        requestTaken = QTest::qWaitFor([] { return !TerminationWatcher::requestWaiting(); });
     };
     EXPECT_FALSE(form.close()); // "Koniec"
     h.platform.onError = nullptr;
+    EXPECT_TRUE(requestTaken);
+    // A close that must not come can only be watched for a while: a short bounded wait.
     QTest::qWait(50);
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(form.isVisible());

@@ -1,4 +1,4 @@
-#include "forms/common/FormControls.h"
+#include "controls/FormControls.h"
 
 #include <QLabel>
 
@@ -43,4 +43,15 @@ void beepRefusalsThrough(Platform& platform, QWidget* window) {
     for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>())
         if (auto* flat = dynamic_cast<FlatMemo*>(memo))
             flat->setBeep(beep);
+}
+
+FlatButton* makeWindowButton(const char* name, const QString& caption, const QString& hint,
+                             const QRect& place, QWidget* parent, HintAs hintAs) {
+    auto* button = new FlatButton(QLatin1String(name), caption, parent, FlatButtonColors::secondaryWindow());
+    button->setGeometry(place);
+    if (hintAs == HintAs::ToolTip)
+        button->setToolTip(hint);
+    else
+        button->setStatusTip(hint);
+    return button;
 }

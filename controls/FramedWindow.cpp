@@ -1,10 +1,10 @@
-#include "forms/common/FramedWindow.h"
+#include "controls/FramedWindow.h"
 
 #include <QMouseEvent>
 
 #include "controls/FlatPanel.h"
 #include "controls/FlatStyle.h"
-#include "forms/common/FormControls.h"
+#include "controls/FormControls.h"
 #include "platform/WindowDrag.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "forms/settings/PlikiINI.h"
+#include "platform/PlikiINI.h"
 
 #include <optional>
 

@@ -1,0 +1,27 @@
+#include "forms/ProgramWindows.h"
+
+#include "forms/about/Unit3.h"
+#include "forms/main/Unit1.h"
+#include "forms/plan/Unit2.h"
+#include "forms/print/Unit9.h"
+#include "forms/settings/Unit8.h"
+#include "forms/stats/Unit10.h"
+#include "forms/stats/Unit11.h"
+
+ProgramWindows::ProgramWindows(Platform& platform) : Form1(std::make_unique<TForm1>(platform)) {
+    UstawPlanLekcji = std::make_unique<TUstawPlanLekcji>(platform, Form1.get());
+    Form1->UstawPlanLekcji = UstawPlanLekcji.get();
+    OProgramie = std::make_unique<TOProgramie>(platform, Form1.get());
+    Form1->OProgramie = OProgramie.get();
+    Ustawienia = std::make_unique<TUstawienia>(platform, Form1.get());
+    Form1->Ustawienia = Ustawienia.get();
+    drukuj_wpis = std::make_unique<Tdrukuj_wpis>(platform, Form1.get());
+    Form1->drukuj_wpis = drukuj_wpis.get();
+    SrednieOcen = std::make_unique<TSrednieOcen>(platform, Form1.get());
+    Form1->SrednieOcen = SrednieOcen.get();
+    Sprawdziany = std::make_unique<TSprawdziany>(platform, Form1.get());
+    Form1->Sprawdziany = Sprawdziany.get();
+}
+
+// The members go in the reverse of their order: the secondary windows before the main window.
+ProgramWindows::~ProgramWindows() = default;

@@ -1,0 +1,52 @@
+#pragma once
+
+// Where the program's files are: every one beside the program, in the folder that
+// Platform::programFolder() gives (its name ends in '/'). Vardel and the restore program both find
+// their files here, so that a name is spelled in one place only. A message that quotes a name for the
+// pupil ("Plik plan.ekd jest ukryty ...") is a text of its own and keeps it as written.
+
+#include <QString>
+
+namespace DataFiles {
+
+// The diary: one 666-byte record per day.
+inline QString diaryPath(const QString& folder) {
+    return folder + QStringLiteral("dane.ekd");
+}
+
+// The notes pad under the calendar.
+inline QString notesPath(const QString& folder) {
+    return folder + QStringLiteral("Notatki.ekd");
+}
+
+// The weekly lesson plan.
+inline QString planPath(const QString& folder) {
+    return folder + QStringLiteral("plan.ekd");
+}
+
+// The settings file.
+inline QString settingsPath(const QString& folder) {
+    return folder + QStringLiteral("Ustawienia/Ustawienia.ini");
+}
+
+// The folder of the diary's backup copies, without a trailing '/'.
+inline QString copiesFolder(const QString& folder) {
+    return folder + QStringLiteral("kopie");
+}
+
+// The lock a running Vardel holds (ProgramLock).
+inline QString lockPath(const QString& folder) {
+    return folder + QStringLiteral("vardel.lock");
+}
+
+// The restore program, started from "Wczytaj kopię".
+inline QString restoreProgramPath(const QString& folder) {
+    return folder + QStringLiteral("Kopia.exe");
+}
+
+// Vardel itself, which the restore program offers to start after a restore.
+inline QString vardelPath(const QString& folder) {
+    return folder + QStringLiteral("Vardel");
+}
+
+} // namespace DataFiles
