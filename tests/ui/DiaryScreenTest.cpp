@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "diary/DiaryTable.h"
 #include "fakes/FakePlatform.h"
 #include "forms/DiaryScreen.h"
 #include "forms/print/Unit9.h"
@@ -44,7 +45,8 @@ TEST(DiaryScreen, TheTestsWindowListsTheStandInsTestsAndAsksItToShowTheChosenDay
     QTemporaryDir folder;
     FakePlatform platform(folder.path());
     StandInScreen screen;
-    screen.table.edit(1, [](TDiaryEntry& e) { e = entryWithTest(QStringLiteral("2004-03-09"), QStringLiteral("Fizyka")); });
+    screen.table.edit(
+        1, [](TDiaryEntry& e) { e = entryWithTest(QStringLiteral("2004-03-09"), QStringLiteral("Fizyka")); });
     // The entry on screen stands in place of its stored day.
     screen.onScreen = entryWithTest(QStringLiteral("2004-03-05"), QStringLiteral("Chemia"));
 
