@@ -24,11 +24,12 @@ const Place Places[] = {
 
 } // namespace
 
+// The file is read once for all eight values.
 ProgramSettings ProgramSettings::read(const QString& fileName) {
+    const QByteArray file = IniText::readFile(fileName);
     ProgramSettings settings;
     for (const Place& place : Places)
-        settings.*place.value =
-            ReadIniString(QLatin1String(place.section), QLatin1String(place.key), fileName);
+        settings.*place.value = IniText::value(file, QLatin1String(place.section), QLatin1String(place.key));
     return settings;
 }
 

@@ -149,6 +149,10 @@ void WriteIniString(const QString& Section, const QString& Key, const QString& V
 }
 
 QString ReadIniString(const QString& Section, const QString& Key, const QString& FileName) {
+    return IniText::value(IniText::readFile(FileName), Section, Key);
+}
+
+QByteArray IniText::readFile(const QString& fileName) {
     bool exists = false;
-    return IniText::value(readWhole(FileName, exists), Section, Key);
+    return readWhole(fileName, exists);
 }

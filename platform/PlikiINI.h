@@ -22,4 +22,7 @@ QByteArray withValue(const QByteArray& file, const QString& section, const QStri
                      const QString& value);
 // The value of a key in the file's bytes, "" when it is missing.
 QString value(const QByteArray& file, const QString& section, const QString& key);
+// The bytes of the settings file as ReadIniString reads them: none when it is missing, not a regular
+// file, unreadable or larger than any settings file; for reading several values from one read.
+QByteArray readFile(const QString& fileName);
 } // namespace IniText
