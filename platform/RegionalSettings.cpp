@@ -81,10 +81,15 @@ std::optional<DaySpan> RegionalSettings::keyedDays(DaySpan span, int width) cons
         return std::nullopt;
 
     // Within a year the key's length can change only with the month, the weekday and the day's number:
-    // the 22nd to the 28th of every month meet every month with every weekday, with two-digit days.
+    // the 22nd to the 28th of every month meet every month with every weekday, with two-digit days. A
+    // format of numbers only has its longest key on a two-digit day of a two-digit month.
     const int sample = keyed.first.year();
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 22; day <= 28; ++day) {
+    const bool namesMonthsOrDays = shortDateFormat.contains(QLatin1String("MMM")) ||
+                                   shortDateFormat.contains(QLatin1String("ddd"));
+    const int firstMonth = namesMonthsOrDays ? 1 : 12;
+    const int firstDay = namesMonthsOrDays ? 22 : 28;
+    for (int month = firstMonth; month <= 12; ++month) {
+        for (int day = firstDay; day <= 28; ++day) {
             const QDate date(sample, month, day);
             if (keyed.contains(date) && !keyFits(date, width))
                 return std::nullopt;
