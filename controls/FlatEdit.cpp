@@ -57,6 +57,11 @@ FlatEdit::FlatEdit(const QString& name, QWidget* parent, const QColor& textColor
     setValidator(new EncodableText(this, [this] { refuse(); }));
 }
 
+void FlatEdit::setText(const QString& text) {
+    QLineEdit::setText(text);
+    home(false);
+}
+
 void FlatEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);

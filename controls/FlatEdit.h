@@ -27,6 +27,11 @@ public:
     // another (an empty function keeps quiet).
     void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
+    // Puts in a text from the files and shows its beginning, the caret before its first character,
+    // as the pupil reads a field: QLineEdit's own setText leaves the caret, and so the view of a text
+    // wider than the box, at the end. Called through a QLineEdit pointer, QLineEdit's is used.
+    void setText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

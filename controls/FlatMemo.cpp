@@ -44,8 +44,10 @@ QString FlatMemo::text() const {
 
 QString FlatMemo::windowsText() const {
     const QString shown = text();
-    if (shown == m_shownText)
-        return m_setText; // lone CR or LF of another program's file stay as they were
+    // Lone CR or LF of another program's file stay as they were while nobody edits the text; lines
+    // typed again, even the same ones, are stored as the memo's own, with CR LF.
+    if (!document()->isModified() && shown == m_shownText)
+        return m_setText;
     return QString(shown).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 

@@ -10,7 +10,7 @@ struct Insertion;
 
 // A multi-line edit in the flat style. Its stored form writes line breaks as CR LF, and its maximum
 // length counts stored bytes, so a line break counts as two characters. A text that was set and not
-// edited since is given back exactly as it was set.
+// edited since (or edited and undone) is given back exactly as it was set.
 //
 // It takes only what the diary's files can hold (Windows-1250): text typed, pasted, dropped or given
 // by an input method is brought to its composed form, so a letter typed as letter and mark is the

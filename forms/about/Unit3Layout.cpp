@@ -1,6 +1,7 @@
 // The About window's controls at their fixed pixel places.
 
 #include <QLabel>
+#include <QPainter>
 
 #include "controls/FlatButton.h"
 #include "controls/FlatCheckBox.h"
@@ -41,10 +42,23 @@ QLabel* wrappedLabel(const QString& name, const QString& caption, QWidget* paren
     return label;
 }
 
+// An edit of the sign-up form: black text on white inside a black border, where the flat edits
+// have a sky-blue one.
+class FormEdit : public FlatEdit {
+public:
+    using FlatEdit::FlatEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        FlatEdit::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(WindowText);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 FlatEdit* formEdit(const QString& name, QWidget* parent, const QRect& place) {
-    auto* edit = new FlatEdit(name, parent, WindowText);
-    edit->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid #000000; background: #ffffff; color: #000000; }"));
+    auto* edit = new FormEdit(name, parent, WindowText);
     edit->setGeometry(place);
     return edit;
 }
@@ -140,6 +154,10 @@ void TOProgramie::buildSignUpPage() {
     for (const auto& item : radios) {
         auto* radio = new FlatRadioButton(QLatin1String(item.name), item.caption, Panel7);
         radio->setGeometry(168, item.top, 121, 17);
+        radio->setBorderColor(WindowText);
+        QPalette colors = radio->palette();
+        colors.setColor(QPalette::WindowText, WindowText);
+        radio->setPalette(colors);
         connect(radio, &QAbstractButton::clicked, this, item.click);
         *item.button = radio;
     }
@@ -151,6 +169,8 @@ void TOProgramie::buildSignUpPage() {
             AdresStrony,
         Panel7);
     FlatCheckBox1->setGeometry(160, 184, 241, 41);
+    FlatCheckBox1->setBorderColor(WindowText);
+    FlatCheckBox1->setCaptionColor(WindowText); // the window's text colour, as the radio buttons'
     FlatCheckBox1->setChecked(true);
 
     const FlatButtonColors sendColors{WindowText, QColor(0xCC, 0xDF, 0xF7), QColor(0xEE, 0xF4, 0xFD),

@@ -29,6 +29,22 @@ QString polishDateCaption(QDate date) {
     return QStringLiteral("%1 %2 %3").arg(date.day()).arg(polishMonthName(date.month())).arg(date.year());
 }
 
+QString polishMonthGenitive(int month) {
+    static const std::array<QString, 12> months = {
+        QStringLiteral("stycznia"),     QStringLiteral("lutego"),    QStringLiteral("marca"),
+        QStringLiteral("kwietnia"),     QStringLiteral("maja"),      QStringLiteral("czerwca"),
+        QStringLiteral("lipca"),        QStringLiteral("sierpnia"),  QStringLiteral("września"),
+        QStringLiteral("października"), QStringLiteral("listopada"), QStringLiteral("grudnia"),
+    };
+    return nameOf(months, month);
+}
+
+QString polishDateInText(QDate date) {
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(polishMonthGenitive(date.month())).arg(date.year());
+}
+
 QString polishWeekdayCaption(QDate date) {
     static const std::array<QString, 7> weekdays = {
         QStringLiteral("Poniedziałek"), QStringLiteral("Wtorek"), QStringLiteral("Środa"),

@@ -184,6 +184,9 @@ void TForm1::buildEntryEditor() {
     RichEdit1 = new FlatMemo(QStringLiteral("RichEdit1"), Panel2);
     RichEdit1->setGeometry(136, 20, 153, 91);
     RichEdit1->setMaxLength(255);
+    // Scrolled by its own two buttons beside it, never by a scroll bar of its own.
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setToolTip(
         QStringLiteral("Tutaj możesz wpisywać inne notatki. Notatka może zajmować maksymalnie 255 znaków."));
 

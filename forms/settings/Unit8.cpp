@@ -35,6 +35,18 @@ QString dayAndMonthMask(QChar separator) {
     return QStringLiteral("00") + literal + QStringLiteral("00;_");
 }
 
+// The edits of this window take its sky blue as their face, so their own sky-blue border would not
+// show: the line around them is a frame one pixel larger behind them.
+void putOnSkyBlue(FlatEdit* edit) {
+    QPalette colors = edit->palette();
+    colors.setColor(QPalette::Base, FlatStyle::SkyBlue);
+    edit->setPalette(colors);
+}
+
+FlatPanel* makeEditFrame(const QString& name, const QRect& edit, QWidget* parent) {
+    return makePanel(name, FlatStyle::TitleBlue, parent, edit.adjusted(-1, -1, 1, 1));
+}
+
 } // namespace
 
 TUstawienia::TUstawienia(Platform& platform, DiaryScreen* screen)
@@ -50,6 +62,7 @@ TUstawienia::TUstawienia(Platform& platform, DiaryScreen* screen)
 
 void TUstawienia::createControls() {
     buildControls();
+    buildSchoolYearControls();
     buildHiddenControls();
     buildButtons();
 }
@@ -125,8 +138,29 @@ void TUstawienia::buildControls() {
     Animacja->setGeometry(16, 176, 121, 17);
     Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Opóźnienie (w milisekundach)"), this, 16,
                        200, false, text);
+    makeEditFrame(QStringLiteral("Panel7"), {16, 216, 121, 19}, this);
     Opoznienie = new FlatEdit(QStringLiteral("Opoznienie"), this, text);
     Opoznienie->setGeometry(16, 216, 121, 19);
+    putOnSkyBlue(Opoznienie);
+}
+
+// The school year's first and last day, which the statistics windows read.
+void TUstawienia::buildSchoolYearControls() {
+    const QColor text = FlatStyle::TitleBlue;
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Rok szkolny:"), this, 200, 80, false, text);
+    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Początek:"), this, 208, 104, false, text);
+    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Koniec:"), this, 208, 152, false, text);
+
+    const QString mask = dayAndMonthMask(m_platform.regionalSettings().dateSeparator);
+    FlatPanel* startFrame = makeEditFrame(QStringLiteral("Panel5"), {208, 120, 121, 19}, this);
+    poczatek_roku = new FlatMaskEdit(QStringLiteral("poczatek_roku"), mask, startFrame);
+    FlatPanel* endFrame = makeEditFrame(QStringLiteral("Panel6"), {208, 168, 121, 19}, this);
+    koniec_roku = new FlatMaskEdit(QStringLiteral("koniec_roku"), mask, endFrame);
+    for (FlatMaskEdit* edit : {poczatek_roku, koniec_roku}) {
+        edit->setGeometry(1, 1, 121, 19);
+        edit->setMaxLength(5);
+        putOnSkyBlue(edit);
+    }
 }
 
 void TUstawienia::buildHiddenControls() {
@@ -135,21 +169,6 @@ void TUstawienia::buildHiddenControls() {
     Autostart =
         new FlatCheckBox(QStringLiteral("Autostart"), QStringLiteral("Uruchom przy starcie systemu"), this);
     Autostart->setGeometry(16, 104, 121, 17);
-    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Rok szkolny:"), this, 200, 80, false, text);
-    Label6 = makeLabel(QStringLiteral("Label6"), QStringLiteral("Początek:"), this, 208, 104, false, text);
-    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Koniec:"), this, 208, 152, false, text);
-
-    const QString mask = dayAndMonthMask(m_platform.regionalSettings().dateSeparator);
-    FlatPanel* startFrame =
-        makePanel(QStringLiteral("Panel5"), FlatStyle::TitleBlue, this, {208, 120, 121, 19});
-    poczatek_roku = new FlatMaskEdit(QStringLiteral("poczatek_roku"), mask, startFrame);
-    FlatPanel* endFrame =
-        makePanel(QStringLiteral("Panel6"), FlatStyle::TitleBlue, this, {208, 168, 121, 19});
-    koniec_roku = new FlatMaskEdit(QStringLiteral("koniec_roku"), mask, endFrame);
-    for (FlatMaskEdit* edit : {poczatek_roku, koniec_roku}) {
-        edit->setGeometry(0, 0, 121, 19);
-        edit->setMaxLength(5);
-    }
 
     Label8 =
         makeLabel(QStringLiteral("Label8"), QStringLiteral("Okna programu:"), this, 192, 208, true, text);
@@ -160,10 +179,10 @@ void TUstawienia::buildHiddenControls() {
                        false, text);
     przezroczystosc = new FlatEdit(QStringLiteral("przezroczystosc"), this, text);
     przezroczystosc->setGeometry(208, 272, 121, 19);
+    putOnSkyBlue(przezroczystosc);
 
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{Label1, Autostart, Label4, Label6, Label7, startFrame, endFrame,
-                                         Label8, efekt_przezroczystosci, Label9, przezroczystosc})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Label1, Autostart, Label8, efekt_przezroczystosci,
+                                                           Label9, przezroczystosc})
         hidden->hide();
 }
 

@@ -3,8 +3,9 @@
 // The settings window. It shows the eight values of Ustawienia/Ustawienia.ini beside the program,
 // reloading them from the file at every showing, puts the standard values into its controls on
 // request, and stores them with "Zapisz ustawienia", after which the main window applies them at
-// once (TForm1::ApplySettings). Five of the values are kept for the file's sake only: their controls
-// are hidden and nothing else reads them.
+// once (TForm1::ApplySettings). The school year's first and last day are read by the statistics
+// windows; three of the values are kept for the file's sake only: their controls are hidden and
+// nothing else reads them.
 
 #include "controls/FramedWindow.h"
 
@@ -55,6 +56,7 @@ protected:
 
 private:
     void buildControls();
+    void buildSchoolYearControls();
     void buildHiddenControls();
     void buildButtons();
 

@@ -43,7 +43,14 @@ void TSrednieOcen::createControls() {
     Label1 = makeStatsTitle(QStringLiteral("Label1"), QStringLiteral("Średnie ocen"), this);
     addDragHandle(Label1);
     RokLabel = makeLabel(QStringLiteral("RokLabel"), QString(), this, 14, 40, true);
-    RokLabel->resize(590, 14);
+    RokLabel->resize(372, 14); // over the table; the chart's column holds where the days come from
+    SkadLabel = makeLabel(QStringLiteral("SkadLabel"),
+                          QStringLiteral("Te daty zmienisz w oknie „Ustawienia”"), this, 388, 40);
+    SkadLabel->setGeometry(388, 40, 224, 14);
+    SkadLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SkadLabel->setToolTip(QStringLiteral("Początek i koniec roku szkolnego ustawisz w oknie „Ustawienia” "
+                                         "(menu „Inne”). Bez nich rok szkolny trwa od 1 września do 30 "
+                                         "czerwca."));
 
     Tabela = makeStatsTable(QStringLiteral("Tabela"),
                             {QStringLiteral("Przedmiot"), QStringLiteral("Oceny"), QStringLiteral("Liczba"),
@@ -114,7 +121,7 @@ void TSrednieOcen::showSchoolYear(int startYear) {
     RokLabel->setText(QStringLiteral("Rok szkolny %1/%2: od %3 do %4")
                           .arg(startYear)
                           .arg(startYear + 1)
-                          .arg(polishDateCaption(m_year.first), polishDateCaption(m_year.last)));
+                          .arg(polishDateInText(m_year.first), polishDateInText(m_year.last)));
 
     const auto days = DiaryStats::daysBetween(m_screen->diaryTable(), m_platform.regionalSettings(),
                                               m_year.first, m_year.last, &m_onScreen);

@@ -4,7 +4,7 @@
 // their average and the activity pluses and minuses, with the averages drawn as bars. It reads the
 // main window's table and the entry on screen as the fields hold it at the showing; it stores nothing.
 // Every showing starts at the school year of the day on screen; the settings' "Rok szkolny" gives
-// the year's first and last day.
+// the year's first and last day, and the line beside the year says where the pupil changes them.
 
 #include "controls/FramedWindow.h"
 #include "diary/DiaryEntry.h"
@@ -30,6 +30,7 @@ public:
 
     QLabel* Label1 = nullptr;     // the title
     QLabel* RokLabel = nullptr;   // the school year and its days
+    QLabel* SkadLabel = nullptr;  // where the year's days are set
     QLabel* PustoLabel = nullptr; // shown when the year has no marks
     QTableWidget* Tabela = nullptr;
     AveragesChart* Wykres = nullptr;

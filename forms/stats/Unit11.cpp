@@ -62,7 +62,7 @@ void TSprawdziany::showEvent(QShowEvent* event) {
 void TSprawdziany::FormShow() {
     const QDate today = m_platform.today();
     const QDate last = today.addDays(DiaryStats::ComingDays);
-    OkresLabel->setText(QStringLiteral("Od %1 do %2").arg(polishDateCaption(today), polishDateCaption(last)));
+    OkresLabel->setText(QStringLiteral("Od %1 do %2").arg(polishDateInText(today), polishDateInText(last)));
     const TDiaryEntry onScreen = m_screen->EntryOnScreen();
     const auto days = DiaryStats::daysBetween(m_screen->diaryTable(), m_platform.regionalSettings(), today,
                                               last, &onScreen);
@@ -73,7 +73,7 @@ void TSprawdziany::FormShow() {
     m_rowDates.clear();
     for (int row = 0; row < tests.size(); ++row) {
         const DiaryStats::ComingTest& test = tests[row];
-        const QString texts[] = {polishDateCaption(test.date), polishWeekdayCaption(test.date),
+        const QString texts[] = {polishDateInText(test.date), polishWeekdayCaption(test.date),
                                  test.kind == DiaryStats::ComingTest::Test ? QStringLiteral("Sprawdzian")
                                                                            : QStringLiteral("Kartkówka"),
                                  test.subject};

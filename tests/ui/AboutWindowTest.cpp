@@ -66,6 +66,28 @@ const QString NoticesLine =
     QStringLiteral("Chcę być powiadamiany o wszystkich nowych programach i aktualizacjach strony ") +
     AdresStrony + QStringLiteral("     \r\n");
 
+bool isBlack(QRgb pixel) {
+    return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+// The first pixel that is not white along the row `y` of the picture, from the left.
+QRgb firstInk(const QImage& picture, int y, int fromX = 0) {
+    for (int x = fromX; x < picture.width(); ++x)
+        if (picture.pixel(x, y) != qRgb(255, 255, 255))
+            return picture.pixel(x, y);
+    return qRgb(255, 255, 255);
+}
+
+// The darkest pixel of an area of the picture: the body of its text's letters.
+QRgb darkest(const QImage& picture, const QRect& area) {
+    QRgb found = qRgb(255, 255, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < qGray(found))
+                found = picture.pixel(x, y);
+    return found;
+}
+
 } // namespace
 
 TEST(AboutWindow, ControlsSitAtTheirPlaces) {
@@ -287,5 +309,37 @@ TEST(AboutWindow, TypedDelimitersAndLineBreaksStayInsideTheBody) {
         EXPECT_FALSE(address.contains(QLatin1Char('#')));
         EXPECT_FALSE(address.contains(QLatin1Char(' ')));
         EXPECT_EQ(QtPlatform::shellAddress(address).toEncoded(), address.toUtf8());
+    }
+}
+
+// The sign-up form is drawn in the window's text colour: black borders around the edits, the
+// usage circles and the notices mark, and black captions beside them.
+TEST(AboutWindow, TheSignUpFormsBordersAndCaptionsAreBlack) {
+    MainWindowHarness h;
+    h.start();
+    TOProgramie& about = *h.aboutWindow;
+    about.ensureControlsBuilt();
+    about.FlatEdit1->setText(QStringLiteral("Zofia"));
+    const struct {
+        const char* name;
+        int markRow;      // a row through the border's left side
+        int captionFromX; // where the caption starts, or -1 for none
+    } cases[] = {
+        {"FlatEdit1", 9, -1},        {"FlatEdit2", 9, -1},        {"FlatEdit3", 9, -1},
+        {"FlatRadioButton1", 8, 20}, {"FlatRadioButton2", 8, 20}, {"FlatRadioButton3", 8, 20},
+        {"FlatCheckBox1", 6, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* control = about.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(control, nullptr);
+        const QImage picture = control->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        const QRgb border = firstInk(picture, c.markRow);
+        EXPECT_TRUE(isBlack(border)) << std::hex << border;
+        if (c.captionFromX >= 0) {
+            const QRgb caption = darkest(picture, {c.captionFromX, 0, picture.width() - c.captionFromX, 14});
+            EXPECT_TRUE(isBlack(caption)) << std::hex << caption;
+        }
     }
 }

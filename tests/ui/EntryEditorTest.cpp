@@ -18,6 +18,18 @@ QByteArray recordOf(const QByteArray& file, int slot) {
     return file.mid((slot - 1) * 666, 666);
 }
 
+// Twenty letters, the most a field holds, far wider than any of the entry's boxes.
+const QString WideText(20, QLatin1Char('W'));
+
+// A text wider than its box shows its beginning: the caret stands before its first character.
+void expectShowsItsBeginning(const QLineEdit* edit, const QString& text) {
+    SCOPED_TRACE(edit->objectName().toStdString());
+    EXPECT_EQ(edit->text(), text);
+    EXPECT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->contentsRect().width())
+        << "the text is wider than the box";
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 } // namespace
 
 TEST(EntryEditor, ADayChangeStoresTheOldDayAndShowsTheNewOne) {
@@ -319,4 +331,40 @@ TEST(EntryEditor, TheEarliestDayVisitedTwiceKeepsOneRecordWhoseKeyReadsBack) {
         EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Historia"));
         EXPECT_EQ(h.form->Combobox2->text(), QStringLiteral("Łacina"));
     }
+}
+
+TEST(EntryEditor, AShownDaysWideTextsShowTheirBeginning) {
+    const char* fields[] = {"Combobox1", "Combobox2", "Combobox3", "Edit1",
+                            "Edit8",     "edit9",     "Edit10",    "Edit16"};
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    for (const char* name : fields) {
+        auto* edit = form.findChild<FlatEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(edit, nullptr) << name;
+        QTest::keyClicks(edit, WideText); // the caret ends after the last letter typed
+        ASSERT_EQ(edit->cursorPosition(), WideText.size()) << name;
+    }
+    h.clickDay(QDate(2004, 3, 6));
+    h.clickDay(QDate(2004, 3, 5)); // shown again from the table
+    for (const char* name : fields)
+        expectShowsItsBeginning(form.findChild<FlatEdit*>(QString::fromLatin1(name)), WideText);
+}
+
+TEST(EntryEditor, SubjectsLoadedFromThePlanShowTheirBeginning) {
+    QList<std::pair<int, QString>> monday;
+    for (int lesson = 1; lesson <= TLessonPlan::LessonsPerDay; ++lesson)
+        monday.append({TLessonPlan::slotOf(0, lesson), WideText});
+    MainWindowHarness h;
+    h.prepareQuietStart();
+    writeFileBytes(h.planPath(), planRecord(monday));
+    TForm1& form = h.start();
+    h.clickDay(QDate(2004, 3, 8)); // a new Monday takes its lessons
+    for (FlatEdit* edit : form.SubjectEdits)
+        expectShowsItsBeginning(edit, WideText);
+
+    for (FlatEdit* edit : form.SubjectEdits)
+        edit->end(false);
+    form.LadujClick(); // "Ładuj przedmioty" on the stored day
+    for (FlatEdit* edit : form.SubjectEdits)
+        expectShowsItsBeginning(edit, WideText);
 }

@@ -183,3 +183,28 @@ TEST(ScrollButtons, UpAtTheTopChangesNothing) {
     EXPECT_EQ(form.editor->verticalScrollBar()->value(), 0);
     EXPECT_EQ(form.editor->text(), manyLines(60));
 }
+
+// The two notes scroll by their buttons only: a text longer than the field shows no scroll bar.
+TEST(ScrollButtons, ANoteLongerThanItsFieldShowsNoScrollBar) {
+    const struct {
+        const char* field;
+        int lines;
+    } cases[] = {
+        {"editor", 60},
+        {"RichEdit1", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        MainWindowHarness h;
+        TForm1& form = h.start();
+        auto* field = form.findChild<FlatMemo*>(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        field->setPlainText(manyLines(c.lines) + QStringLiteral(" ") + QString(80, QLatin1Char('W')));
+        QCoreApplication::processEvents();
+        ASSERT_GT(field->verticalScrollBar()->maximum(), 0) << "the text overflows";
+        EXPECT_FALSE(field->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(field->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(field->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(field->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+}

@@ -59,3 +59,29 @@ TEST(FlatMemo, ACharacterOutsideTheCodePageCountsOnce) {
     EXPECT_EQ(memo.text(), QStringLiteral("ab\U0001F600"));
     EXPECT_EQ(memo.storedLength(), 3);
 }
+
+// Only a text nobody edited keeps its lone CRs: typed again to the same lines, it is stored with CR LF,
+// and undone back to what was set, it is the set text again.
+TEST(FlatMemo, AnEditedTextIsStoredWithCrLfEvenWhenItShowsTheSetLines) {
+    FlatMemo memo(QStringLiteral("RichEdit1"), nullptr);
+    memo.setMaxLength(255);
+    const QString stored = QStringLiteral("raz\rdwa");
+    memo.setWindowsText(stored);
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    QTest::keyClicks(&memo, QStringLiteral("raz"));
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&memo, QStringLiteral("dwa"));
+    EXPECT_EQ(memo.text(), QStringLiteral("raz\ndwa"));
+    EXPECT_EQ(memo.windowsText(), QStringLiteral("raz\r\ndwa"));
+
+    memo.setWindowsText(stored); // as the next day's note is shown after an edited one
+    EXPECT_EQ(memo.windowsText(), stored);
+    QTest::keyClicks(&memo, QStringLiteral("x"));
+    EXPECT_EQ(memo.windowsText(), QStringLiteral("xraz\r\ndwa"));
+    memo.undo();
+    EXPECT_EQ(memo.windowsText(), stored);
+
+    memo.clear(); // as the clearing commands do
+    EXPECT_EQ(memo.windowsText(), QString());
+}

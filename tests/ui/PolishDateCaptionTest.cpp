@@ -70,3 +70,37 @@ TEST(PolishDateCaption, AMonthNameOnlyForTheTwelveMonths) {
     for (const auto& c : cases)
         EXPECT_EQ(polishMonthName(c.month), QString::fromUtf8(c.name)) << c.month;
 }
+
+// After a day's number a sentence puts the month in the genitive; the entry's caption keeps the
+// nominative.
+TEST(PolishDateCaption, AfterADayNumberEveryMonthIsInTheGenitive) {
+    const struct {
+        QDate date;
+        const char* genitive;
+        const char* inText;
+        const char* caption;
+    } cases[] = {
+        {{2005, 1, 1}, "stycznia", "1 stycznia 2005", "1 styczeń 2005"},
+        {{2004, 2, 29}, "lutego", "29 lutego 2004", "29 luty 2004"},
+        {{2004, 3, 5}, "marca", "5 marca 2004", "5 marzec 2004"},
+        {{2004, 4, 12}, "kwietnia", "12 kwietnia 2004", "12 kwiecień 2004"},
+        {{2004, 5, 4}, "maja", "4 maja 2004", "4 maj 2004"},
+        {{2004, 6, 30}, "czerwca", "30 czerwca 2004", "30 czerwiec 2004"},
+        {{2004, 7, 1}, "lipca", "1 lipca 2004", "1 lipiec 2004"},
+        {{2004, 8, 31}, "sierpnia", "31 sierpnia 2004", "31 sierpień 2004"},
+        {{2003, 9, 1}, "września", "1 września 2003", "1 wrzesień 2003"},
+        {{1999, 10, 10}, "października", "10 października 1999", "10 październik 1999"},
+        {{2004, 11, 11}, "listopada", "11 listopada 2004", "11 listopad 2004"},
+        {{10000, 12, 24}, "grudnia", "24 grudnia 10000", "24 grudzień 10000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inText);
+        EXPECT_EQ(polishMonthGenitive(c.date.month()), QString::fromUtf8(c.genitive));
+        EXPECT_EQ(polishDateInText(c.date), QString::fromUtf8(c.inText));
+        EXPECT_EQ(polishDateCaption(c.date), QString::fromUtf8(c.caption));
+    }
+    for (const int month : {0, 13, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_EQ(polishMonthGenitive(month), QString()) << month;
+    for (const QDate& noDay : {QDate(), QDate(2003, 2, 29), QDate(2004, 13, 1), QDate(0, 1, 1)})
+        EXPECT_EQ(polishDateInText(noDay), QString());
+}

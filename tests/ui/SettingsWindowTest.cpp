@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -48,7 +50,7 @@ struct SettingsHarness : MainWindowHarness {
 
 } // namespace
 
-TEST(SettingsWindow, ControlsAtTheirPlacesWithTheHiddenOnesHidden) {
+TEST(SettingsWindow, ControlsAtTheirPlacesWithTheSchoolYearShownAndTheOthersHidden) {
     SettingsHarness h(&StandardSettings);
     TUstawienia& w = h.open();
     EXPECT_EQ(w.size(), QSize(366, 279));
@@ -75,9 +77,67 @@ TEST(SettingsWindow, ControlsAtTheirPlacesWithTheHiddenOnesHidden) {
         EXPECT_EQ(c.control->geometry(), c.place);
         EXPECT_EQ(c.control->isVisible(), c.visible);
     }
-    EXPECT_EQ(w.poczatek_roku->mapTo(&w, QPoint()), QPoint(208, 120));
-    EXPECT_EQ(w.koniec_roku->mapTo(&w, QPoint()), QPoint(208, 168));
-    EXPECT_FALSE(w.poczatek_roku->isVisible());
+    const struct {
+        QWidget* control;
+        QRect place; // in the window, also for a box inside its frame
+        bool visible;
+        const char* text;
+    } shown[] = {
+        {w.Label2, {8, 80, 0, 0}, true, "Pomoc programu:"},
+        {w.Label3, {8, 152, 0, 0}, true, "Menu programu:"},
+        {w.Label5, {16, 200, 0, 0}, true, "Opóźnienie (w milisekundach)"},
+        {w.Label4, {200, 80, 0, 0}, true, "Rok szkolny:"},
+        {w.Label6, {208, 104, 0, 0}, true, "Początek:"},
+        {w.Label7, {208, 152, 0, 0}, true, "Koniec:"},
+        {w.poczatek_roku, {208, 120, 121, 19}, true, "01-09"},
+        {w.koniec_roku, {208, 168, 121, 19}, true, "01-07"},
+        {w.Label1, {8, 80, 0, 0}, false, "Vardel Menu:"},
+        {w.Label8, {192, 208, 0, 0}, false, "Okna programu:"},
+        {w.Label9, {208, 256, 0, 0}, false, "Przeźroczystość (1-255)"},
+    };
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        const QPoint topLeft = c.control->mapTo(&w, QPoint());
+        EXPECT_EQ(topLeft, c.place.topLeft());
+        if (!c.place.size().isEmpty()) {
+            EXPECT_EQ(c.control->size(), c.place.size());
+        }
+        EXPECT_EQ(c.control->isVisible(), c.visible);
+        const auto* label = qobject_cast<QLabel*>(c.control);
+        const auto* edit = qobject_cast<QLineEdit*>(c.control);
+        EXPECT_EQ(label != nullptr ? label->text() : edit->text(), QString::fromUtf8(c.text));
+        if (c.visible) { // nothing shown reaches beyond the window's frame
+            EXPECT_TRUE(QRect(3, 3, 360, 273).contains(QRect(topLeft, c.control->sizeHint())));
+        }
+    }
+    // The two date boxes take what their masks let through: digits, the separator between them.
+    EXPECT_EQ(w.poczatek_roku->inputMask(), QStringLiteral("00-00;_"));
+    EXPECT_EQ(w.koniec_roku->inputMask(), QStringLiteral("00-00;_"));
+    EXPECT_EQ(w.poczatek_roku->maxLength(), 5);
+    // The edits and check boxes lie on the window's sky blue; each edit keeps a visible line around it.
+    const QColor skyBlue(0xA6, 0xCA, 0xF0);
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(w.Opoznienie), static_cast<QLineEdit*>(w.poczatek_roku),
+          static_cast<QLineEdit*>(w.koniec_roku), static_cast<QLineEdit*>(w.przezroczystosc)}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_EQ(edit->palette().color(QPalette::Base), skyBlue);
+    }
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(w.Opoznienie), static_cast<QLineEdit*>(w.poczatek_roku),
+                            static_cast<QLineEdit*>(w.koniec_roku)}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        const QImage face = w.grab().toImage();
+        const QPoint corner = edit->mapTo(&w, QPoint());
+        const QPoint scaled = corner * face.devicePixelRatio();
+        EXPECT_EQ(face.pixelColor(scaled + QPoint(edit->width() - 5, 9)), skyBlue); // inside, past the text
+        EXPECT_NE(face.pixelColor(scaled - QPoint(1, 1)), skyBlue);                 // the line around it
+        EXPECT_NE(face.pixelColor(scaled + QPoint(edit->width(), edit->height())), skyBlue);
+    }
+    for (QWidget* box : {static_cast<QWidget*>(w.Dymki), static_cast<QWidget*>(w.Animacja)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QImage face = w.grab().toImage();
+        const QPoint free = box->mapTo(&w, QPoint(box->width() - 2, box->height() - 2)); // past the caption
+        EXPECT_EQ(face.pixelColor(free * face.devicePixelRatio()), skyBlue);
+    }
     EXPECT_EQ(w.FlatSpeedButton4->text(), QStringLiteral("Zapisz ustawienia"));
     EXPECT_EQ(w.FlatSpeedButton2->text(), QStringLiteral("Ustawienia standardowe"));
     EXPECT_EQ(w.Label5->text(), QStringLiteral("Opóźnienie (w milisekundach)"));
@@ -145,6 +205,59 @@ TEST(SettingsWindow, ValuesAreReadAsStoredAndNumbersStoredAsNumbers) {
     EXPECT_TRUE(
         file.contains("[Rok szkolny]\r\nPoczatek=  -  \r\nKoniec=  -  \r\n")); // empty day-and-month fields
     EXPECT_TRUE(h.platform.errors.isEmpty());
+}
+
+// The school year's days typed into the two boxes are stored as the boxes show them, and the window
+// "Średnie ocen" takes its year from them; what cannot be a day keeps 1 September or 30 June.
+TEST(SettingsWindow, TheSchoolYearTypedInIsStoredAndDrawsTheAveragesYear) {
+    const struct {
+        const char* start; // typed
+        const char* end;
+        const char* storedStart;
+        const char* storedEnd;
+        const char* year; // in the averages window, today being 5 March 2004
+    } cases[] = {
+        {"0109", "0107", "01-09", "01-07", "Rok szkolny 2003/2004: od 1 września 2003 do 1 lipca 2004"},
+        {"1509", "2006", "15-09", "20-06", "Rok szkolny 2003/2004: od 15 września 2003 do 20 czerwca 2004"},
+        {"0103", "2802", "01-03", "28-02", "Rok szkolny 2004/2005: od 1 marca 2004 do 28 lutego 2005"},
+        {"0603", "3112", "06-03", "31-12", "Rok szkolny 2003/2004: od 6 marca 2003 do 31 grudnia 2003"},
+        {"3102", "3206", "31-02", "32-06", "Rok szkolny 2003/2004: od 1 września 2003 do 30 czerwca 2004"},
+        {"1", "", "1 -  ", "  -  ", "Rok szkolny 2003/2004: od 1 września 2003 do 30 czerwca 2004"},
+        {"ab01cd10", "x2y5z12", "01-10", "25-12",
+         "Rok szkolny 2003/2004: od 1 października 2003 do 25 grudnia 2003"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedStart);
+        SettingsHarness h(&StandardSettings);
+        TUstawienia& w = h.open();
+        for (const auto& [box, typed] :
+             {std::pair{w.poczatek_roku, c.start}, std::pair{w.koniec_roku, c.end}}) {
+            ASSERT_TRUE(box->isVisible());
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 9));
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            box->setCursorPosition(0);
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+        }
+        QTest::mouseClick(w.FlatSpeedButton4, Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+        // The file keeps the blanks of a box not filled in; reading a value takes the blanks around it off.
+        EXPECT_EQ(h.read("Rok szkolny", "Poczatek"), QString::fromLatin1(c.storedStart).trimmed());
+        EXPECT_EQ(h.read("Rok szkolny", "Koniec"), QString::fromLatin1(c.storedEnd).trimmed());
+        // Only the two values changed, in their places.
+        QByteArray expected = StandardSettings;
+        expected.replace("Poczatek=01-09\r\nKoniec=01-07",
+                         QByteArray(QByteArray("Poczatek=") + c.storedStart + "\r\nKoniec=" + c.storedEnd));
+        EXPECT_EQ(readFileBytes(h.settingsPath()), expected);
+
+        h.averagesWindow->show();
+        EXPECT_EQ(h.averagesWindow->RokLabel->text(), QString::fromUtf8(c.year));
+        h.averagesWindow->close();
+        // Shown again, the settings window brings back what was stored.
+        h.open();
+        EXPECT_EQ(w.poczatek_roku->maskedText(), QLatin1String(c.storedStart));
+        EXPECT_EQ(w.koniec_roku->maskedText(), QLatin1String(c.storedEnd));
+    }
 }
 
 TEST(SettingsWindow, StandardValuesThenCloseLeaveTheFileAsItWas) {

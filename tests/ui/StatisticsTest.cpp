@@ -187,7 +187,7 @@ TEST(AveragesWindow, ShowsTheSchoolYearOfTheDayOnScreenWithWhatIsTypedNow) {
     });
     EXPECT_EQ(seen, strings({"Historia|3- np|1|2,75|0|0", "matematyka|5 6 5+|3|5,50|1|1",
                              "Matematyka|1|1|1,00|0|0", "0", "1"}));
-    EXPECT_EQ(year, QStringLiteral("Rok szkolny 2003/2004: od 1 wrzesień 2003 do 1 lipiec 2004"));
+    EXPECT_EQ(year, QStringLiteral("Rok szkolny 2003/2004: od 1 września 2003 do 1 lipca 2004"));
     ASSERT_EQ(bars.size(), 2);
     EXPECT_EQ(bars[1].subject, QStringLiteral("matematyka"));
     EXPECT_DOUBLE_EQ(bars[1].average, 5.5);
@@ -219,9 +219,45 @@ TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
     }
 }
 
+// Beside the year a line tells where its days are set; the year's words, the longest month names
+// among them, fit the line over the table and leave that line clear.
+TEST(AveragesWindow, BesideTheYearItSaysTheDaysComeFromTheSettings) {
+    const struct {
+        const char* start;
+        const char* end;
+        const char* year;
+    } cases[] = {
+        {"01-09", "01-07", "Rok szkolny 2003/2004: od 1 września 2003 do 1 lipca 2004"},
+        {"30-10", "29-09", "Rok szkolny 2003/2004: od 30 października 2003 do 29 września 2004"},
+        {"01-02", "31-01", "Rok szkolny 2004/2005: od 1 lutego 2004 do 31 stycznia 2005"},
+        {"3l-09", "31-06", "Rok szkolny 2003/2004: od 1 września 2003 do 30 czerwca 2004"}, // unreadable
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        StatsHarness h;
+        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Poczatek"),
+                       QString::fromLatin1(c.start), h.settingsPath());
+        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), QString::fromLatin1(c.end),
+                       h.settingsPath());
+        h.whileOpen("FlatButton31", [&](QDialog& window) {
+            const QLabel* year = h.averagesWindow->RokLabel;
+            const QLabel* source = h.averagesWindow->SkadLabel;
+            EXPECT_EQ(year->text(), QString::fromUtf8(c.year));
+            EXPECT_LE(year->fontMetrics().horizontalAdvance(year->text()), year->width());
+            EXPECT_EQ(source->text(), QString::fromUtf8("Te daty zmienisz w oknie „Ustawienia”"));
+            EXPECT_TRUE(source->isVisible());
+            EXPECT_TRUE(source->toolTip().contains(QStringLiteral("Ustawienia")));
+            EXPECT_EQ(source->geometry().top(), year->geometry().top());
+            EXPECT_FALSE(source->geometry().intersects(year->geometry()));
+            EXPECT_LE(source->fontMetrics().horizontalAdvance(source->text()), source->width());
+            EXPECT_TRUE(window.rect().adjusted(3, 3, -3, -3).contains(source->geometry()));
+        });
+    }
+}
+
 TEST(AveragesWindow, TheSchoolYearsStopAtTheCalendarsFirstAndLastDay) {
-    const char* const first = "Rok szkolny 1899/1900: od 1 wrzesień 1899 do 1 lipiec 1900";
-    const char* const last = "Rok szkolny 9999/10000: od 1 wrzesień 9999 do 1 lipiec 10000";
+    const char* const first = "Rok szkolny 1899/1900: od 1 września 1899 do 1 lipca 1900";
+    const char* const last = "Rok szkolny 9999/10000: od 1 września 9999 do 1 lipca 10000";
     const struct {
         QDate asked;        // the day the calendar is asked to show
         const char* year;   // the school year shown, also after the step beyond the calendar
@@ -265,14 +301,17 @@ TEST(TestsWindow, ListsTodayAndTheNext30DaysWithWhatIsTypedNow) {
     StatsHarness h;
     h.form->Combobox2->setText(QStringLiteral("Muzyka")); // today's quiz, not stored yet
     QStringList rows;
+    QString period;
     h.whileOpen("FlatButton32", [&](QDialog&) {
         rows = rowsOf(h.testsWindow->Tabela);
+        period = h.testsWindow->OkresLabel->text();
         EXPECT_FALSE(h.testsWindow->PustoLabel->isVisible());
     });
+    EXPECT_EQ(period, QStringLiteral("Od 5 marca 2004 do 4 kwietnia 2004"));
     EXPECT_EQ(rows,
-              strings({"5 marzec 2004|Piątek|Sprawdzian|Fizyka", "5 marzec 2004|Piątek|Kartkówka|Muzyka",
-                       "12 marzec 2004|Piątek|Kartkówka|Chemia", "20 marzec 2004|Sobota|Sprawdzian|Geografia",
-                       "2 kwiecień 2004|Piątek|Sprawdzian|Polski"}));
+              strings({"5 marca 2004|Piątek|Sprawdzian|Fizyka", "5 marca 2004|Piątek|Kartkówka|Muzyka",
+                       "12 marca 2004|Piątek|Kartkówka|Chemia", "20 marca 2004|Sobota|Sprawdzian|Geografia",
+                       "2 kwietnia 2004|Piątek|Sprawdzian|Polski"}));
 }
 
 TEST(TestsWindow, AnEmptyListSaysSo) {

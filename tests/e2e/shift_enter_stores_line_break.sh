@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Shift+Enter in the real program: two lines typed into the note "Inne" of the entry and two into the
+# notes pad, each pair split by Shift+Enter, then "Koniec". Today's record in dane.ekd must hold the
+# note's lines with CR LF between them (no '?' in its place), and Notatki.ekd the pad's lines the same
+# way; a second run, closed at once, stores the very same bytes again. Argument: the folder of the
+# built programs.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+
+lay_quiet_folder "$1"
+start_vardel || exit 1
+
+first='Wycieczka'
+second='zabrać śniadanie'
+click_and_type "$window" 440 110 "$first" # into the note "Inne"
+xdotool key shift+Return
+type_text "$second"
+click_and_type "$window" 100 300 "$first" # into the notes pad
+xdotool key shift+Return
+type_text "$second"
+sleep 0.3
+xdotool mousemove --window "$window" 623 406 click 1 # "Koniec" at the bottom of the right panel
+expect_end "$vardel" 10 0 "the program, closed with \"Koniec\"," || exit 1
+
+{
+    printf '%s\r\n' "$first"
+    printf '%s' "$second" | iconv -f UTF-8 -t WINDOWS-1250
+} >"$work/expected-lines"
+lines_size=$(stat -c %s "$work/expected-lines")
+
+# The note: its length byte at offset 410 of the record, its bytes after it.
+size=$(stat -c %s "$work/dane.ekd")
+[ "$size" -eq 666 ] || { echo "dane.ekd is $size bytes, not one record"; exit 1; }
+length=$(od -An -tu1 -j 410 -N 1 "$work/dane.ekd" | tr -d ' ')
+tail -c +412 "$work/dane.ekd" | head -c "$length" >"$work/stored-note"
+if [ "$length" -ne "$lines_size" ] || ! cmp -s "$work/expected-lines" "$work/stored-note"; then
+    echo "the note in dane.ekd is not the two lines with CR LF between them:"
+    od -Ad -c "$work/stored-note" | head -n 5
+    exit 1
+fi
+if ! cmp "$work/expected-lines" "$work/Notatki.ekd"; then
+    echo "Notatki.ekd is not the two lines with CR LF between them:"
+    od -Ad -c "$work/Notatki.ekd" | head -n 5
+    exit 1
+fi
+
+# The next run shows the same lines and stores them unchanged.
+cp "$work/dane.ekd" "$work/first-dane.ekd"
+start_vardel || exit 1
+sleep 0.3
+xdotool mousemove --window "$window" 623 406 click 1
+expect_end "$vardel" 10 0 "the second run, closed with \"Koniec\"," || exit 1
+cmp "$work/first-dane.ekd" "$work/dane.ekd" || { echo "the second run changed dane.ekd"; exit 1; }
+cmp "$work/expected-lines" "$work/Notatki.ekd" || { echo "the second run changed Notatki.ekd"; exit 1; }
+echo "Shift+Enter was stored as CR LF in the note of dane.ekd and in Notatki.ekd, and kept by a second run"
