@@ -8,7 +8,6 @@
 
 #include "platform/RegionalSettings.h"
 
-class QImage;
 class QWidget;
 
 // Everything the desktop gives the program and a test must be able to see or script. The program
@@ -40,9 +39,10 @@ public:
     virtual void beep() = 0;
     // Holds the GUI thread for the given time.
     virtual void pause(int milliseconds) = 0;
-    // Shows the print dialog and prints the image as one page, at its on-screen size at the top left
-    // of the printable area; false when the user cancels. Throws FileError when printing fails.
-    virtual bool printImage(const QImage& page, const QString& documentName) = 0;
+    // Shows the print dialog and prints the window's client area as one page, at its on-screen size
+    // at the top left of the printable area, its controls drawn at the printer's own resolution;
+    // false when the user cancels. Throws FileError when printing fails.
+    virtual bool printWindow(QWidget* window, const QString& documentName) = 0;
     // Lets the user move a borderless window with the mouse until the button is released.
     virtual void moveWindowWithMouse(QWidget* window) = 0;
     // A question with the buttons "Tak" and "Nie" ("Nie" is the default); true for "Tak".

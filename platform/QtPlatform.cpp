@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -99,13 +98,13 @@ void QtPlatform::pause(int milliseconds) {
         QThread::msleep(static_cast<unsigned long>(std::min(left, Slice)));
 }
 
-bool QtPlatform::printImage(const QImage& page, const QString& documentName) {
+bool QtPlatform::printWindow(QWidget* window, const QString& documentName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    printAtScreenSize(printer, page);
+    printWindowAtScreenSize(printer, *window);
     return true;
 }
 

@@ -22,7 +22,7 @@ public:
     bool startProgram(const QString& path) override;
     void beep() override;
     void pause(int milliseconds) override;
-    bool printImage(const QImage& page, const QString& documentName) override;
+    bool printWindow(QWidget* window, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override;
     bool askYesNo(const QString& text) override;
 

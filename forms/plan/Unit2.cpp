@@ -1,7 +1,5 @@
 #include "forms/plan/Unit2.h"
 
-#include <QImage>
-
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "platform/DataFiles.h"
@@ -67,17 +65,10 @@ void TUstawPlanLekcji::FlatButton3Click() {
         edit->clear();
 }
 
-QImage TUstawPlanLekcji::clientAreaImage() {
-    QImage picture(size(), QImage::Format_RGB32);
-    picture.fill(palette().color(QPalette::Window));
-    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
-
 // The buttons are hidden while the page is drawn, and come back however printing ends.
 void TUstawPlanLekcji::FlatButton4Click() {
     setButtonsVisible(false);
-    runGuarded(m_platform, [this] { m_platform.printImage(clientAreaImage(), windowTitle()); });
+    runGuarded(m_platform, [this] { m_platform.printWindow(this, windowTitle()); });
     setButtonsVisible(true);
 }
 

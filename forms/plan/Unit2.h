@@ -30,9 +30,6 @@ public:
     void FlatButton3Click(); // "Wyczyść pola"
     void FlatButton4Click(); // "Drukuj"
 
-    // The picture that is printed: the client area drawn from its visible controls.
-    QImage clientAreaImage();
-
     // Edit1 .. Edit40; box number = slot number + 1.
     std::array<FlatEdit*, TLessonPlan::SlotCount> PlanEdits{};
     FlatEdit* planEdit(int day, int lesson) const { return PlanEdits[TLessonPlan::slotOf(day, lesson)]; }

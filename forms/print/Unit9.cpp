@@ -1,6 +1,5 @@
 #include "forms/print/Unit9.h"
 
-#include <QImage>
 #include <QLabel>
 
 #include "controls/FlatSpeedButton.h"
@@ -51,17 +50,10 @@ void Tdrukuj_wpis::FormShow() {
     inne_lbl->setText(entry.note); // fixed size: wrapped, and cut below
 }
 
-QImage Tdrukuj_wpis::clientAreaImage() {
-    QImage picture(size(), QImage::Format_RGB32);
-    picture.fill(palette().color(QPalette::Window));
-    render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    return picture;
-}
-
 // The buttons are hidden while the page is drawn, and come back however printing ends.
 void Tdrukuj_wpis::FlatSpeedButton2Click() {
     setButtonsVisible(false);
-    runGuarded(m_platform, [this] { m_platform.printImage(clientAreaImage(), windowTitle()); });
+    runGuarded(m_platform, [this] { m_platform.printWindow(this, windowTitle()); });
     setButtonsVisible(true);
 }
 

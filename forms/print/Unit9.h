@@ -11,7 +11,6 @@
 
 class FlatPanel;
 class FlatSpeedButton;
-class QImage;
 class QLabel;
 class DiaryScreen;
 
@@ -22,9 +21,6 @@ public:
     void FormShow();              // fills the labels from the main window
     void FlatSpeedButton2Click(); // "Drukuj"
     void FlatSpeedButton1Click(); // "Zamknij"
-
-    // The picture that is printed: the client area drawn from its visible controls.
-    QImage clientAreaImage();
 
     FlatPanel* Panel1 = nullptr; // the paper
     FlatPanel* Panel2 = nullptr;

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
+#include <QWidget>
 
 #include "platform/PagePrint.h"
 
@@ -35,7 +37,12 @@ bool FakePlatform::startProgram(const QString& path) {
     return true;
 }
 
-bool FakePlatform::printImage(const QImage& page, const QString& documentName) {
+bool FakePlatform::printWindow(QWidget* window, const QString& documentName) {
+    printedWindows << window;
+    QImage page(window->size(), QImage::Format_RGB32);
+    QPainter painter(&page);
+    paintWindowPage(painter, *window);
+    painter.end();
     printedImages << page;
     observe();
     if (printPdfPath.isEmpty())
@@ -45,7 +52,7 @@ bool FakePlatform::printImage(const QImage& page, const QString& documentName) {
     printer.setOutputFileName(printPdfPath);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(documentName);
-    printAtScreenSize(printer, page);
+    printWindowAtScreenSize(printer, *window);
     printedDocuments << documentName;
     return true;
 }

@@ -41,7 +41,7 @@ public:
         pauses << milliseconds;
         observe();
     }
-    bool printImage(const QImage& page, const QString& documentName) override;
+    bool printWindow(QWidget* window, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override { windowMoves << window; }
     bool askYesNo(const QString& text) override;
 
@@ -72,7 +72,9 @@ public:
     // Where a print goes, through the same page placement as a real printer's; empty: the print
     // dialog is cancelled. A path the printer cannot write makes printing fail.
     QString printPdfPath;
-    QList<QImage> printedImages;  // every picture handed to the print dialog
+    QList<QWidget*> printedWindows; // every window handed to the print dialog
+    // Each of them as it was drawn for the page at that moment, one pixel for one screen pixel.
+    QList<QImage> printedImages;
     QStringList printedDocuments; // the documents actually printed
 
 private:

@@ -275,6 +275,29 @@ TEST(PlanWindow, BoxesLaidAtTheFirstShowingHoldThePlanOfTheLastLoading) {
     EXPECT_EQ(shown.mid(1, 38), QStringList(38, QString()));
 }
 
+// Every loading of plan.ekd shows a box's text from its beginning, however wide it is.
+TEST(PlanWindow, WideSubjectsShowTheirBeginningAfterEveryLoading) {
+    const QString wide(20, QLatin1Char('W'));
+    const int slots[] = {0, 7, 8, 20, 39};
+    QList<std::pair<int, QString>> subjects;
+    for (int slot : slots)
+        subjects.append({slot, wide});
+    PlanHarness h(planRecord(subjects));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round == 1 ? "the boxes laid at the first showing" : "a later loading");
+        for (int slot : slots) {
+            FlatEdit* box = h.box(slot + 1);
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_EQ(box->text(), wide);
+            EXPECT_GT(box->fontMetrics().horizontalAdvance(wide), box->contentsRect().width())
+                << "the text is wider than the box";
+            EXPECT_EQ(box->cursorPosition(), 0);
+            box->end(false);
+        }
+        h.planWindow->FormCreate(); // read again, as each loading of the day's subjects does
+    }
+}
+
 TEST(PlanWindow, PrintingCancelledPrintsNothingAndKeepsTheButtons) {
     PlanHarness h;
     h.window().show();
@@ -337,4 +360,107 @@ TEST(PlanWindow, PrintingIntoAPdfFileGivesOnePageWithTheWindowWithoutButtons) {
     for (int x = buttons.left(); x <= buttons.right(); ++x)
         for (int y = buttons.top(); y <= buttons.bottom(); ++y)
             ASSERT_TRUE(isWhite(page.pixel(x, y))) << "a button was printed at " << x << "," << y;
+}
+
+// The plan goes to paper as text: its headings and the subjects typed into it can be read out of
+// the printed PDF.
+TEST(PlanWindow, ThePrintedPlanCarriesItsHeadingsAndSubjectsAsText) {
+    PlanHarness h;
+    TUstawPlanLekcji& w = h.window();
+    w.show();
+    w.PlanEdits[0]->setText(QStringLiteral("Matematyka"));
+    w.PlanEdits[9]->setText(QStringLiteral("Język polski"));
+    w.PlanEdits[39]->setText(QStringLiteral("Wychowanie fizyczne"));
+    const QString pdf = h.folder.filePath(QStringLiteral("plan.pdf"));
+    h.platform.printPdfPath = pdf;
+    w.FlatButton4Click();
+    ASSERT_EQ(h.platform.printedDocuments.size(), 1);
+    ASSERT_TRUE(h.platform.errors.isEmpty()) << h.platform.errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(h.platform.printedWindows.size(), 1);
+    EXPECT_EQ(h.platform.printedWindows.front(), &w);
+
+    const QString text = PrintedPage::text(pdf);
+    for (const QString& expected :
+         {QStringLiteral("Poniedziałek"), QStringLiteral("Wtorek"), QStringLiteral("Środa"),
+          QStringLiteral("Czwartek"), QStringLiteral("Piątek"), QStringLiteral("L.P."),
+          QStringLiteral("Matematyka"), QStringLiteral("Język polski"),
+          QStringLiteral("Wychowanie fizyczne")})
+        EXPECT_TRUE(text.contains(expected))
+            << expected.toStdString() << " is not in: " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Drukuj"))) << "a button was printed";
+}
+
+// On a 300-dpi page the headings' letters are as sharp as Qt draws them straight at 300 dpi, not a
+// 96-dpi picture scaled up.
+TEST(PlanWindow, ThePrintedHeadingsAreAsSharpAsTextDrawnAtThePagesResolution) {
+    PlanHarness h;
+    TUstawPlanLekcji& w = h.window();
+    w.show();
+    const QString pdf = h.folder.filePath(QStringLiteral("plan.pdf"));
+    h.platform.printPdfPath = pdf;
+    w.FlatButton4Click();
+    ASSERT_EQ(h.platform.printedDocuments.size(), 1);
+
+    constexpr int Dpi = 300;
+    const QImage page = PrintedPage::render(pdf, Dpi, h.folder.filePath(QStringLiteral("page300")));
+    ASSERT_FALSE(page.isNull()) << "pdftoppm could not render the page";
+    const QRect window = PrintedPage::inkBounds(page);
+    ASSERT_NEAR(window.width(), 737 * Dpi / 96.0, 4);
+
+    auto* heading = w.findChild<QLabel*>(QStringLiteral("Label1")); // "Poniedziałek"
+    ASSERT_NE(heading, nullptr);
+    const double scale = Dpi / 96.0;
+    const QRect onPage(window.topLeft() + (QPointF(heading->pos()) * scale).toPoint(),
+                       (QSizeF(heading->size()) * scale).toSize());
+    const QImage reference = PrintedPage::drawnAt(*heading, Dpi);
+
+    ASSERT_GT(PrintedPage::darkPixels(reference, reference.rect()), 100);
+    EXPECT_GT(PrintedPage::darkPixels(page, onPage), PrintedPage::darkPixels(reference, reference.rect()) / 2)
+        << "the heading is not where it stands in the window";
+    const double printed = PrintedPage::edgeSteepness(page, onPage);
+    const double drawn = PrintedPage::edgeSteepness(reference, reference.rect());
+    EXPECT_GE(printed, drawn * 0.9) << "printed " << printed << ", drawn at " << Dpi << " dpi " << drawn;
+}
+
+// The box being edited goes to paper as the others do, without its selection, and keeps both the
+// focus and the selection afterwards.
+TEST(PlanWindow, TheBoxBeingEditedPrintsWithoutItsSelectionAndKeepsIt) {
+    PlanHarness h;
+    TUstawPlanLekcji& w = h.window();
+    w.show();
+    w.activateWindow();
+    FlatEdit* box = w.PlanEdits[0];
+    box->setText(QStringLiteral("Matematyka"));
+    box->setFocus();
+    box->selectAll();
+    const bool focused = box->hasFocus();
+
+    const QRect inside = box->rect().adjusted(2, 2, -2, -2);
+    auto selectionPixels = [&](const QImage& picture, QPoint boxAt) {
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel(picture.pixel(boxAt + QPoint(x, y)));
+                count += std::abs(pixel.red() - FlatStyle::TitleBlue.red()) < 12 &&
+                                 std::abs(pixel.green() - FlatStyle::TitleBlue.green()) < 12 &&
+                                 std::abs(pixel.blue() - FlatStyle::TitleBlue.blue()) < 12
+                             ? 1
+                             : 0;
+            }
+        return count;
+    };
+    const int area = inside.width() * inside.height();
+    ASSERT_GT(selectionPixels(box->grab().toImage(), QPoint()), area / 5) << "the selection shows on screen";
+
+    const QString pdf = h.folder.filePath(QStringLiteral("plan.pdf"));
+    h.platform.printPdfPath = pdf;
+    w.FlatButton4Click();
+    ASSERT_EQ(h.platform.printedDocuments.size(), 1);
+    EXPECT_LT(selectionPixels(h.platform.printedImages.front(), box->pos()), area / 10);
+    const QImage page = renderedPdfPage(pdf, h.folder.filePath(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull()) << "pdftoppm could not render the page";
+    EXPECT_LT(selectionPixels(page, inkBounds(page).topLeft() + box->pos()), area / 10);
+
+    EXPECT_EQ(box->selectedText(), QStringLiteral("Matematyka"));
+    EXPECT_EQ(box->hasFocus(), focused);
 }

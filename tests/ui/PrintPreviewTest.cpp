@@ -282,3 +282,51 @@ TEST(PrintPreview, ACancelledDialogPrintsNothingAndAFailedPrintIsReported) {
         EXPECT_TRUE(preview.FlatSpeedButton2->isVisible());
     });
 }
+
+// The entry goes to paper as text, its captions' letters as sharp as Qt draws them straight at the
+// page's resolution rather than a 96-dpi picture scaled up.
+TEST(PrintPreview, ThePrintedEntryIsTextAsSharpAsTheLettersDrawnAtThePagesResolution) {
+    MainWindowHarness h;
+    TForm1& form = h.start();
+    fillEntry(form);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("wpis.pdf"));
+    h.platform.printPdfPath = pdf;
+    QLabel* caption = nullptr;
+    showPreview(h, [&](Tdrukuj_wpis& preview) {
+        preview.FlatSpeedButton2Click();
+        caption = preview.Label2; // "Sprawdzian:"
+    });
+    ASSERT_EQ(h.platform.printedDocuments.size(), 1);
+    ASSERT_TRUE(h.platform.errors.isEmpty()) << h.platform.errors.join(QLatin1Char('\n')).toStdString();
+
+    const QString text = PrintedPage::text(pdf);
+    QStringList expected{QStringLiteral("5 marzec 2004"), QStringLiteral("Sprawdzian:"),
+                         QStringLiteral("Matematyka"),    QStringLiteral("Język polski"),
+                         QStringLiteral("Fizyka"),        QStringLiteral("Zabrać strój na WF."),
+                         QStringLiteral("Oddać książkę.")};
+    for (int row = 1; row <= 8; ++row)
+        expected << QStringLiteral("Przedmiot %1").arg(row) << QStringLiteral("5 4+ %1").arg(row);
+    for (const QString& wanted : expected)
+        EXPECT_TRUE(text.contains(wanted)) << wanted.toStdString() << " is not in: " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Drukuj"))) << "a button was printed";
+    EXPECT_FALSE(text.contains(QStringLiteral("Zamknij"))) << "a button was printed";
+
+    constexpr int Dpi = 300;
+    const QImage page = PrintedPage::render(pdf, Dpi, out.filePath(QStringLiteral("page300")));
+    ASSERT_FALSE(page.isNull()) << "pdftoppm could not render the page";
+    const QRect window = PrintedPage::inkBounds(page);
+    ASSERT_NEAR(window.width(), 500 * Dpi / 96.0, 4);
+    ASSERT_NE(caption, nullptr);
+    const double scale = Dpi / 96.0;
+    const QPoint inWindow = caption->mapTo(caption->window(), QPoint(0, 0));
+    const QRect onPage(window.topLeft() + (QPointF(inWindow) * scale).toPoint(),
+                       (QSizeF(caption->size()) * scale).toSize());
+    const QImage reference = PrintedPage::drawnAt(*caption, Dpi);
+    ASSERT_GT(PrintedPage::darkPixels(reference, reference.rect()), 100);
+    EXPECT_GT(PrintedPage::darkPixels(page, onPage), PrintedPage::darkPixels(reference, reference.rect()) / 2)
+        << "the caption is not where it stands in the window";
+    const double printed = PrintedPage::edgeSteepness(page, onPage);
+    const double drawn = PrintedPage::edgeSteepness(reference, reference.rect());
+    EXPECT_GE(printed, drawn * 0.9) << "printed " << printed << ", drawn at " << Dpi << " dpi " << drawn;
+}
