@@ -36,8 +36,8 @@ QString manyLines(int count) {
 // The main window's own edits, not those of the secondary windows it owns.
 QList<FlatEdit*> mainWindowEdits(TForm1& form) {
     QList<FlatEdit*> edits;
-    for (FlatEdit* edit : form.findChildren<FlatEdit*>())
-        if (edit->window() == &form)
+    for (QLineEdit* line : form.findChildren<QLineEdit*>()) // Qt's own line edits are no FlatEdits
+        if (auto* edit = dynamic_cast<FlatEdit*>(line); edit != nullptr && edit->window() == &form)
             edits << edit;
     return edits;
 }

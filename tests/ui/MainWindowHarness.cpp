@@ -85,9 +85,13 @@ QStringList MainWindowHarness::fieldTexts() const {
 
 void MainWindowHarness::fillEveryField(const QString& prefix) {
     int n = 0;
-    for (FlatEdit* edit : form->findChildren<FlatEdit*>())
-        if (edit->window() == form) // not the edits of the secondary windows
+    // The flat edits have no meta-object of their own: findChildren<FlatEdit*> would also give Qt's
+    // own line edits (the calendar's), so they are told apart by their C++ type.
+    for (QLineEdit* line : form->findChildren<QLineEdit*>()) {
+        auto* edit = dynamic_cast<FlatEdit*>(line);
+        if (edit != nullptr && edit->window() == form) // not the edits of the secondary windows
             edit->setText(prefix + QString::number(++n));
+    }
     form->RichEdit1->setPlainText(prefix + QStringLiteral(" note"));
 }
 

@@ -214,8 +214,9 @@ TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
         h.whileOpen("FlatButton31", [&](QDialog&) { rows = rowsOf(h.averagesWindow->Tabela); });
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.front(), QString::fromUtf8(c.firstRow));
-        if (std::string(c.start) == "15-06")
+        if (std::string(c.start) == "15-06") {
             EXPECT_EQ(rows.last(), QStringLiteral("Matematyka|1 5 4|3|3,33|1|0"));
+        }
     }
 }
 
