@@ -2,6 +2,7 @@
 
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
+#include "controls/FlatPicture.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
@@ -68,7 +69,10 @@ void TUstawPlanLekcji::FlatButton3Click() {
 // The buttons are hidden while the page is drawn, and come back however printing ends.
 void TUstawPlanLekcji::FlatButton4Click() {
     setButtonsVisible(false);
-    runGuarded(m_platform, [this] { m_platform.printWindow(this, windowTitle()); });
+    runGuarded(m_platform, [this] {
+        const FlatPicture::SharpestWhile sharpPictures(this);
+        m_platform.printWindow(this, windowTitle());
+    });
     setButtonsVisible(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "controls/FlatPicture.h"
 #include "controls/FlatSpeedButton.h"
 #include "controls/FlatStyle.h"
 #include "forms/DiaryScreen.h"
@@ -53,7 +54,10 @@ void Tdrukuj_wpis::FormShow() {
 // The buttons are hidden while the page is drawn, and come back however printing ends.
 void Tdrukuj_wpis::FlatSpeedButton2Click() {
     setButtonsVisible(false);
-    runGuarded(m_platform, [this] { m_platform.printWindow(this, windowTitle()); });
+    runGuarded(m_platform, [this] {
+        const FlatPicture::SharpestWhile sharpPictures(this);
+        m_platform.printWindow(this, windowTitle());
+    });
     setButtonsVisible(true);
 }
 

@@ -6,9 +6,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -41,6 +43,23 @@ inline QString text(const QString& pdf) {
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
         return QString();
     return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+// The pixel sizes of the pictures a PDF file holds, as pdfimages lists them; empty when it cannot be
+// read.
+inline QList<QSize> imageSizes(const QString& pdf) {
+    QProcess lister;
+    lister.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!lister.waitForFinished(30000) || lister.exitCode() != 0)
+        return {};
+    QList<QSize> sizes;
+    const QStringList lines = QString::fromUtf8(lister.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2)) { // two heading lines
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() > 4 && columns[2] == QLatin1String("image"))
+            sizes << QSize(columns[3].toInt(), columns[4].toInt());
+    }
+    return sizes;
 }
 
 // The first page of a PDF file drawn at the given dots per inch; a null image when it cannot be.

@@ -330,3 +330,24 @@ TEST(PrintPreview, ThePrintedEntryIsTextAsSharpAsTheLettersDrawnAtThePagesResolu
     const double drawn = PrintedPage::edgeSteepness(reference, reference.rect());
     EXPECT_GE(printed, drawn * 0.9) << "printed " << printed << ", drawn at " << Dpi << " dpi " << drawn;
 }
+
+// The pictures go to the printer in their drawings made at twice the size: the banner (399 x 114 on
+// screen) is held in the page at 798 x 228, where a picture of the window would hold it at its screen
+// size; the preview shows its usual drawing again afterwards.
+TEST(PrintPreview, ThePrintedBannerIsItsSharpestDrawing) {
+    MainWindowHarness h;
+    h.start();
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("wpis.pdf"));
+    h.platform.printPdfPath = pdf;
+    QSize shownAfterwards;
+    showPreview(h, [&](Tdrukuj_wpis& preview) {
+        preview.FlatSpeedButton2Click();
+        shownAfterwards = preview.Image2->pixmap().size();
+    });
+    ASSERT_EQ(h.platform.printedDocuments.size(), 1);
+    const QList<QSize> pictures = PrintedPage::imageSizes(pdf);
+    EXPECT_TRUE(pictures.contains(QSize(798, 228)))
+        << "the page's first picture is " << pictures.value(0).width() << " x " << pictures.value(0).height();
+    EXPECT_EQ(shownAfterwards, QSize(399, 114));
+}
