@@ -1,5 +1,7 @@
 #include "diary/NotesFile.h"
 
+#include <limits>
+
 #include <QFile>
 
 #include "platform/AtomicFile.h"
@@ -27,15 +29,8 @@ QString withCrLfBreaks(const QString& text) {
 bool readNotes(QIODevice& in, QString& text) {
     text.clear();
     QByteArray bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-    }
+    if (!readAtMost(in, std::numeric_limits<qint64>::max(), bytes))
+        return false;
     text = withCrLfBreaks(Windows1250::decode(bytes));
     return true;
 }

@@ -22,15 +22,13 @@ QString finalTarget(const QString& path) {
 
 void replaceTarget(const QString& path, const std::function<void(QIODevice&)>& writeContent) {
     const QString target = finalTarget(path);
-    const QFileInfo targetInfo(target);
-    if (targetInfo.exists() || targetInfo.isSymLink()) {
-        // Something else than a regular file (a FIFO, a device, a folder, a link going round) is never
-        // replaced; a write-protected file is not either.
-        QFile existing(target);
-        if (!openRegularFile(existing, QIODevice::ReadWrite))
-            throw FileError(errno == EINVAL || errno == ELOOP ? QStringLiteral("nie jest zwykłym plikiem")
-                                                              : qt_error_string(errno));
-    }
+    // Something else than a regular file (a FIFO, a device, a folder, a link going round) is never
+    // replaced; a write-protected file is not either. A file not there yet is made.
+    QFile existing(target);
+    if (!openRegularFile(existing, QIODevice::ReadWrite) && errno != ENOENT && errno != ENOTDIR)
+        throw FileError(errno == EINVAL || errno == ELOOP ? QStringLiteral("nie jest zwykłym plikiem")
+                                                          : qt_error_string(errno));
+    existing.close();
     QSaveFile file(target);
     // Unbuffered, so that a short write shows in the count that write() returns instead of being
     // lost in a flush that Qt counts as a success.

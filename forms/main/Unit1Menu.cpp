@@ -133,7 +133,7 @@ void TForm1::OpenSubMenu(FlatPanel* subMenu, int fullHeight) {
             other->resize(MenuWidth, 0);
     // Nothing else is handled while it opens; a termination request stops it where it is, so that the
     // close step can run.
-    for (MenuStep = 1; MenuStep <= fullHeight && !TerminationWatcher::requestWaiting(); ++MenuStep) {
+    for (MenuStep = 1; MenuStep <= fullHeight; ++MenuStep) {
         MenuStepPause();
         if (TerminationWatcher::requestWaiting())
             break;
