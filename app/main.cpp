@@ -3,6 +3,8 @@
 #include <QSessionManager>
 #include <QStyle>
 
+#include "app/CommandLine.h"
+#include "app/WindowlessModes.h"
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
 #include "forms/ProgramWindows.h"
@@ -15,6 +17,10 @@
 #include "platform/TerminationWatcher.h"
 
 int main(int argc, char** argv) {
+    const CommandLine command = readCommandLine(commandLineArguments(argc, argv));
+    if (command.mode != CommandLine::Window)
+        return runWithoutWindow(command, argc, argv);
+
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel"));
     ProgramStyle::apply();

@@ -1,11 +1,13 @@
 #include "diary/DiaryFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include <QFile>
 
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -67,6 +69,17 @@ bool ReadDiaryFile(const QString& path, DiaryTable& table) {
     if (!openDataFileForReading(file, writable))
         return false;
     return readDiaryRecords(file, table) && writable;
+}
+
+bool readDiaryFileOnly(const QString& path, DiaryTable& table) {
+    QFile file(path);
+    if (!openRegularFile(file, QIODevice::ReadOnly))
+        return false;
+    errno = 0;
+    const bool read = readDiaryRecords(file, table);
+    if (!read && errno == 0)
+        errno = EIO;
+    return read;
 }
 
 void WriteDiaryFile(const QString& path, const DiaryTable& table, int entryCount) {

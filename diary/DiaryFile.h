@@ -19,6 +19,11 @@ void writeDiaryRecords(QIODevice& out, const DiaryTable& table, int entryCount);
 // write-protected file is still read, so its entries are shown and never overwritten.
 bool ReadDiaryFile(const QString& path, DiaryTable& table);
 
+// Fills the table from the file for a reader that never writes it (the exports): only reading is
+// asked for, so a write-protected file reads as any other. False when the file is missing, is not a
+// regular file or cannot be read; errno then tells why.
+bool readDiaryFileOnly(const QString& path, DiaryTable& table);
+
 // Replaces the file with slots 1..entryCount (and the records kept aside) in one step: the old file
 // stays whole when anything fails. A write-protected file is not replaced. Throws FileError.
 void WriteDiaryFile(const QString& path, const DiaryTable& table, int entryCount);

@@ -42,6 +42,11 @@ std::vector<DiaryDay> daysBetween(const DiaryTable& table, const RegionalSetting
     return days;
 }
 
+std::vector<DiaryDay> everyDay(const DiaryTable& table, const RegionalSettings& regional,
+                               const TDiaryEntry* onScreen) {
+    return daysBetween(table, regional, QDate(1, 1, 1), QDate(9999, 12, 31), onScreen);
+}
+
 double SubjectMarks::average() const {
     if (values.isEmpty())
         return 0;

@@ -24,6 +24,9 @@ struct DiaryDay {
 // with its key, or beside the stored ones when its day has none yet.
 std::vector<DiaryDay> daysBetween(const DiaryTable& table, const RegionalSettings& regional, QDate first,
                                   QDate last, const TDiaryEntry* onScreen = nullptr);
+// The same for every day the diary has, whatever its date.
+std::vector<DiaryDay> everyDay(const DiaryTable& table, const RegionalSettings& regional,
+                               const TDiaryEntry* onScreen = nullptr);
 
 struct SubjectMarks {
     QString subject;     // as first written, without surrounding blanks

@@ -7,6 +7,8 @@
 #include "forms/settings/Unit8.h"
 #include "forms/stats/Unit10.h"
 #include "forms/stats/Unit11.h"
+#include "forms/stats/Unit12.h"
+#include "forms/stats/Unit13.h"
 
 ProgramWindows::ProgramWindows(Platform& platform) : Form1(std::make_unique<TForm1>(platform)) {
     UstawPlanLekcji = std::make_unique<TUstawPlanLekcji>(platform, Form1.get());
@@ -21,6 +23,10 @@ ProgramWindows::ProgramWindows(Platform& platform) : Form1(std::make_unique<TFor
     Form1->SrednieOcen = SrednieOcen.get();
     Sprawdziany = std::make_unique<TSprawdziany>(platform, Form1.get());
     Form1->Sprawdziany = Sprawdziany.get();
+    Szukaj = std::make_unique<TSzukaj>(platform, Form1.get());
+    Form1->Szukaj = Szukaj.get();
+    Eksport = std::make_unique<TEksport>(platform, Form1.get());
+    Form1->Eksport = Eksport.get();
 }
 
 // The members go in the reverse of their order: the secondary windows before the main window.

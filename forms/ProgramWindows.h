@@ -12,6 +12,8 @@ class TForm1;
 class TOProgramie;
 class TSprawdziany;
 class TSrednieOcen;
+class TSzukaj;
+class TEksport;
 class TUstawPlanLekcji;
 class TUstawienia;
 class Tdrukuj_wpis;
@@ -29,4 +31,6 @@ struct ProgramWindows {
     std::unique_ptr<Tdrukuj_wpis> drukuj_wpis;
     std::unique_ptr<TSrednieOcen> SrednieOcen;
     std::unique_ptr<TSprawdziany> Sprawdziany;
+    std::unique_ptr<TSzukaj> Szukaj;
+    std::unique_ptr<TEksport> Eksport;
 };

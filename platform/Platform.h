@@ -47,4 +47,9 @@ public:
     virtual void moveWindowWithMouse(QWidget* window) = 0;
     // A question with the buttons "Tak" and "Nie" ("Nie" is the default); true for "Tak".
     virtual bool askYesNo(const QString& text) = 0;
+    // The desktop's save dialog, opened at `suggestedPath` and showing the files that `filter` names
+    // ("Kalendarz (*.ics)"); it asks before a chosen file is replaced. The path chosen, or "" when the
+    // pupil cancels.
+    virtual QString askSaveFileName(const QString& title, const QString& suggestedPath,
+                                    const QString& filter) = 0;
 };

@@ -25,6 +25,8 @@ public:
     bool printWindow(QWidget* window, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override;
     bool askYesNo(const QString& text) override;
+    QString askSaveFileName(const QString& title, const QString& suggestedPath,
+                            const QString& filter) override;
 
     // What shellOpen hands the desktop: a web or mailto: address as it stands, anything else as a
     // local file, so that a file name is never read as an address.

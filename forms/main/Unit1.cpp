@@ -41,6 +41,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platfor
     buildNearestTestSearch();
     buildSideMenus();
     buildTitleAnimation();
+    buildShortcuts();
     beepRefusalsThrough(m_platform, this);
     runGuarded(m_platform, [this] { FormCreate(); });
 }

@@ -15,11 +15,11 @@
 // Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
 // lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; settings
 // and backup copies: Unit1Settings.cpp; side menus: Unit1Menu.cpp (commands: Unit1MenuCommands.cpp);
-// title animation: Unit1Title.cpp.
-// The statistics windows SrednieOcen and Sprawdziany read the table and the fields on screen and
-// store nothing; the calendar marks the visible month's days with an entry or a test (Unit1Stats.cpp).
-// Ustawienia/Ustawienia.ini (diary/ProgramSettings) is stored only by the settings window Ustawienia;
-// ApplySettings and SrednieOcen (the school year's days) read it.
+// title animation: Unit1Title.cpp; keyboard shortcuts: Unit1Keys.cpp.
+// The statistics windows SrednieOcen and Sprawdziany, the search Szukaj and the exports Eksport read
+// the table and the fields on screen and store nothing; the calendar marks the visible month's days with an
+// entry or a test (Unit1Stats.cpp). Ustawienia/Ustawienia.ini (diary/ProgramSettings) is stored only by the
+// settings window Ustawienia; ApplySettings and SrednieOcen (the school year's days) read it.
 
 #include <array>
 
@@ -48,6 +48,8 @@ class Tdrukuj_wpis;
 class TUstawienia;
 class TSrednieOcen;
 class TSprawdziany;
+class TSzukaj;
+class TEksport;
 
 class TForm1 : public QWidget, public DiaryScreen {
 public:
@@ -120,12 +122,16 @@ public:
     void FlatButton11Click();
     int MenuStep = 0;
 
-    // Statistics: the sixth side menu, its two windows and the calendar's marks.
+    // Statistics: the sixth side menu, its four windows and the calendar's marks.
     TSrednieOcen* SrednieOcen = nullptr;
     TSprawdziany* Sprawdziany = nullptr;
+    TSzukaj* Szukaj = nullptr;
+    TEksport* Eksport = nullptr;
     void FlatButton30MouseMove();
     void FlatButton31Click(); // shows "Średnie ocen" modally
     void FlatButton32Click(); // shows "Sprawdziany" modally
+    void FlatButton33Click(); // shows "Szukaj w dzienniku" modally; Ctrl+F anywhere in the window too
+    void FlatButton34Click(); // shows "Eksport" modally
     // The entry as the fields hold it now, under the key of the day on screen; nothing is stored.
     TDiaryEntry EntryOnScreen() const override;
     // Shows a day as a click on it in the calendar does: the day on screen is stored first.
@@ -270,6 +276,7 @@ private:
     void putMark(const QString& digit);
     void buildSideMenus();
     void buildTitleAnimation();
+    void buildShortcuts();
     bool handleSideMenuMouseMove(QObject* watched);
     void setCalendarDate(QDate date);
     void onCalendarSelectionChanged();

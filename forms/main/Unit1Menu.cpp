@@ -115,7 +115,13 @@ void TForm1::buildSideMenus() {
           &TForm1::FlatButton31Click},
          {"FlatButton32", QStringLiteral("Sprawdziany"),
           QStringLiteral("Kliknij tu, aby zobaczyć sprawdziany i kartkówki z najbliższych 30 dni"),
-          &TForm1::FlatButton32Click}});
+          &TForm1::FlatButton32Click},
+         {"FlatButton33", QStringLiteral("Szukaj w dzienniku"),
+          QStringLiteral("Kliknij tu, aby znaleźć dni, w których wpisałeś szukane słowa (Ctrl+F)"),
+          &TForm1::FlatButton33Click},
+         {"FlatButton34", QStringLiteral("Eksport"),
+          QStringLiteral("Kliknij tu, aby zapisać sprawdziany do kalendarza lub oceny do arkusza"),
+          &TForm1::FlatButton34Click}});
 
     // "Wyczyść pola" also offers the clearing commands on a right click.
     FlatButton1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -176,7 +182,7 @@ void TForm1::FlatButton9MouseMove() {
 }
 
 void TForm1::FlatButton30MouseMove() {
-    OpenSubMenu(StatystykiMenu, 39);
+    OpenSubMenu(StatystykiMenu, 77);
 }
 
 void TForm1::ppanelMouseMove() {

@@ -1,4 +1,5 @@
-// The main window's side of the statistics: the "Statystyki" commands, the entry on screen as the
+// The main window's side of the statistics: the "Statystyki" commands (the search and the exports
+// among them), the entry on screen as the
 // windows read it, and the calendar's marks of the visible month.
 
 #include <QCalendarWidget>
@@ -12,6 +13,8 @@
 #include "forms/main/Unit1.h"
 #include "forms/stats/Unit10.h"
 #include "forms/stats/Unit11.h"
+#include "forms/stats/Unit12.h"
+#include "forms/stats/Unit13.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 
@@ -21,7 +24,7 @@ const QColor TestDayColor(0xC0, 0x00, 0x00);
 
 } // namespace
 
-// Both windows change nothing in the main window while they show, so their sub-menu shuts first.
+// The windows change nothing in the main window while they show, so their sub-menu shuts first.
 void TForm1::FlatButton31Click() {
     StatystykiMenu->resize(StatystykiMenu->width(), 0);
     if (SrednieOcen != nullptr)
@@ -32,6 +35,18 @@ void TForm1::FlatButton32Click() {
     StatystykiMenu->resize(StatystykiMenu->width(), 0);
     if (Sprawdziany != nullptr)
         Sprawdziany->exec();
+}
+
+void TForm1::FlatButton33Click() {
+    StatystykiMenu->resize(StatystykiMenu->width(), 0);
+    if (Szukaj != nullptr)
+        Szukaj->exec();
+}
+
+void TForm1::FlatButton34Click() {
+    StatystykiMenu->resize(StatystykiMenu->width(), 0);
+    if (Eksport != nullptr)
+        Eksport->exec();
 }
 
 TDiaryEntry TForm1::EntryOnScreen() const {

@@ -10,9 +10,14 @@
 QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, QWidget* parent,
                              const QRect& place) {
     auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    table->setHorizontalHeaderLabels(headings);
+    styleStatsTable(table, name, place);
+    return table;
+}
+
+void styleStatsTable(QTableView* table, const QString& name, const QRect& place) {
     table->setObjectName(name);
     table->setGeometry(place);
-    table->setHorizontalHeaderLabels(headings);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(18);
     table->horizontalHeader()->setHighlightSections(false);
@@ -31,7 +36,6 @@ QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, Q
                  FlatStyle::cssColor(FlatStyle::TextBlue), FlatStyle::cssColor(FlatStyle::White),
                  FlatStyle::cssColor(FlatStyle::FocusBlue), FlatStyle::cssColor(FlatStyle::FrameBlue),
                  FlatStyle::cssColor(FlatStyle::GridBlue)));
-    return table;
 }
 
 QLabel* makeStatsTitle(const QString& name, const QString& caption, QWidget* parent) {

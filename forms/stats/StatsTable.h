@@ -4,11 +4,14 @@
 #include <QStringList>
 
 class QLabel;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
 // A read-only table in the program's colours: blue heading, blue text on white, whole rows selected.
 QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, QWidget* parent,
                              const QRect& place);
+// The same look for a view of a model of its own.
+void styleStatsTable(QTableView* table, const QString& name, const QRect& place);
 // The window's title: large bold letters in the title blue.
 QLabel* makeStatsTitle(const QString& name, const QString& caption, QWidget* parent);

@@ -67,3 +67,14 @@ bool FakePlatform::askYesNo(const QString& text) {
     yesNoAnswers.pop_front();
     return answer;
 }
+
+QString FakePlatform::askSaveFileName(const QString& title, const QString& suggestedPath,
+                                      const QString& filter) {
+    saveDialogs.append({title, suggestedPath, filter});
+    observe();
+    if (saveAnswers.empty())
+        return QString();
+    const QString answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}

@@ -44,6 +44,8 @@ public:
     bool printWindow(QWidget* window, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override { windowMoves << window; }
     bool askYesNo(const QString& text) override;
+    QString askSaveFileName(const QString& title, const QString& suggestedPath,
+                            const QString& filter) override;
 
     // Called whenever the program asks the desktop for something (a box, a pause, opening an address,
     // starting a program, printing), so a test can look at the windows at that moment.
@@ -69,6 +71,13 @@ public:
     QStringList questions;                          // every yes-or-no question asked
     std::deque<bool> yesNoAnswers;                  // the answers, in order; "Nie" when none is left
     std::function<void(const QString&)> onQuestion; // runs while the question would be up
+    struct SaveDialog {
+        QString title;
+        QString suggestedPath;
+        QString filter;
+    };
+    QList<SaveDialog> saveDialogs;   // every save dialog opened
+    std::deque<QString> saveAnswers; // the paths chosen, in order; cancelled ("") when none is left
     // Where a print goes, through the same page placement as a real printer's; empty: the print
     // dialog is cancelled. A path the printer cannot write makes printing fail.
     QString printPdfPath;

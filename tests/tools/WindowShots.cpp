@@ -148,6 +148,10 @@ int main(int argc, char** argv) {
     year.start();
     ok = save(*year.averagesWindow, out, "averages-window.png") && ok;
     ok = save(*year.testsWindow, out, "tests-window.png") && ok;
+    year.searchWindow->ensureControlsBuilt();
+    year.searchWindow->Zapytanie->setText(QStringLiteral("fizyka 5"));
+    ok = save(*year.searchWindow, out, "search-window.png") && ok;
+    ok = save(*year.exportWindow, out, "export-window.png") && ok;
     ok = save(*year.form, out, "main-window-calendar-marks.png") && ok;
     return ok ? 0 : 1;
 }

@@ -32,6 +32,8 @@ TForm1& MainWindowHarness::start() {
     printPreview = windows->drukuj_wpis.get();
     averagesWindow = windows->SrednieOcen.get();
     testsWindow = windows->Sprawdziany.get();
+    searchWindow = windows->Szukaj.get();
+    exportWindow = windows->Eksport.get();
     form->show();
     if (!QTest::qWaitForWindowExposed(form))
         throw std::runtime_error("the main window was not shown");

@@ -14,6 +14,8 @@
 #include "forms/settings/Unit8.h"
 #include "forms/stats/Unit10.h"
 #include "forms/stats/Unit11.h"
+#include "forms/stats/Unit12.h"
+#include "forms/stats/Unit13.h"
 
 class FlatButton;
 class FlatPanel;
@@ -32,6 +34,8 @@ struct MainWindowHarness {
     Tdrukuj_wpis* printPreview = nullptr;
     TSrednieOcen* averagesWindow = nullptr;
     TSprawdziany* testsWindow = nullptr;
+    TSzukaj* searchWindow = nullptr;
+    TEksport* exportWindow = nullptr;
 
     // Lays the standard settings file, as the build does beside the program: without one the start-up
     // reports the missing delay.

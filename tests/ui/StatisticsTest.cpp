@@ -18,31 +18,9 @@
 #include "platform/PlikiINI.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
+#include "ui/StatsWindowHarness.h"
 
 namespace {
-
-struct Day {
-    const char* key;
-    QList<std::pair<const char*, const char*>> rows = {}; // subject, marks
-    const char* test = "";
-    const char* quiz = "";
-};
-
-QByteArray diaryOf(std::initializer_list<Day> days) {
-    QByteArray file;
-    for (const Day& day : days) {
-        TDiaryEntry entry;
-        entry.setText(DiaryField::EntryDate, QString::fromLatin1(day.key));
-        entry.setText(DiaryField::TestSubject, QString::fromUtf8(day.test));
-        entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day.quiz));
-        for (int row = 1; row <= day.rows.size(); ++row) {
-            entry.setText(subjectField(row), QString::fromUtf8(day.rows[row - 1].first));
-            entry.setText(markField(row), QString::fromUtf8(day.rows[row - 1].second));
-        }
-        file.append(entry.bytes.data(), TDiaryEntry::Size);
-    }
-    return file;
-}
 
 // Today is 5 March 2004, a Friday.
 const QByteArray Fixture = diaryOf({
@@ -55,34 +33,8 @@ const QByteArray Fixture = diaryOf({
     {"2004-04-02", {}, "Polski"},
 });
 
-struct StatsHarness : MainWindowHarness {
-    explicit StatsHarness(const QByteArray& diary = Fixture) {
-        prepareQuietStart();
-        writeFileBytes(diaryPath(), diary);
-        start();
-    }
-    // Runs `look` while the modal window opened by the sub-menu button is up, then closes it.
-    void whileOpen(const char* item, const std::function<void(QDialog&)>& look) {
-        bool seen = false;
-        QTimer::singleShot(0, form, [&] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(modal, nullptr);
-            seen = true;
-            look(*modal);
-            if (modal->isVisible())
-                modal->close();
-        });
-        hover(button("FlatButton30"));
-        QTest::mouseClick(button(item), Qt::LeftButton);
-        EXPECT_TRUE(seen);
-    }
-    QStringList folderListing() {
-        QStringList listing;
-        for (const QFileInfo& file :
-             QDir(folder.path()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
-            listing << file.fileName() + QLatin1Char(' ') + file.lastModified().toString(Qt::ISODateWithMs);
-        return listing;
-    }
+struct StatsHarness : StatsWindowHarness {
+    explicit StatsHarness(const QByteArray& diary = Fixture) : StatsWindowHarness(diary) {}
 };
 
 QStringList rowsOf(const QTableWidget* table) {
@@ -96,13 +48,6 @@ QStringList rowsOf(const QTableWidget* table) {
     return rows;
 }
 
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
 } // namespace
 
 TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
@@ -111,11 +56,14 @@ TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
     EXPECT_EQ(h.button("FlatButton30")->text(), QStringLiteral("Statystyki"));
     EXPECT_EQ(h.menu("StatystykiMenu")->geometry(), QRect(0, 229, 113, 0));
     EXPECT_EQ(h.button("FlatButton31")->geometry(), QRect(1, 0, 111, 20));
-    EXPECT_EQ(h.button("FlatButton32")->geometry(), QRect(1, 19, 111, 20));
-    EXPECT_EQ(h.button("FlatButton31")->text(), QStringLiteral("Średnie ocen"));
-    EXPECT_EQ(h.button("FlatButton32")->text(), QStringLiteral("Sprawdziany"));
-    EXPECT_FALSE(h.button("FlatButton31")->toolTip().isEmpty());
-    EXPECT_FALSE(h.button("FlatButton32")->toolTip().isEmpty());
+    const QStringList captions = strings({"Średnie ocen", "Sprawdziany", "Szukaj w dzienniku", "Eksport"});
+    for (int item = 0; item < 4; ++item) {
+        FlatButton* button = h.button(QStringLiteral("FlatButton%1").arg(31 + item).toLatin1().constData());
+        EXPECT_EQ(button->geometry(), QRect(1, 19 * item, 111, 20));
+        EXPECT_EQ(button->text(), captions[item]);
+        EXPECT_FALSE(button->toolTip().isEmpty());
+    }
+    EXPECT_TRUE(h.button("FlatButton33")->toolTip().endsWith(QStringLiteral("(Ctrl+F)")));
 
     h.form->MenuAnimation = true;
     h.form->MenuDelay = 5;
@@ -124,8 +72,9 @@ TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
     h.platform.pauses.clear();
     h.hover(h.button("FlatButton30"));
     EXPECT_EQ(h.menu("WpisMenu")->height(), 0);
-    EXPECT_EQ(h.menu("StatystykiMenu")->height(), 39);
-    EXPECT_EQ(h.platform.pauses.size(), 20); // at the odd steps 1, 3, ..., 39
+    EXPECT_EQ(h.menu("StatystykiMenu")->height(), 77);
+    EXPECT_EQ(h.menu("StatystykiMenu")->geometry().bottom(), 305); // it ends at 306
+    EXPECT_EQ(h.platform.pauses.size(), 39);                       // at the odd steps 1, 3, ..., 77
     EXPECT_LT(h.menu("StatystykiMenu")->geometry().bottom(), h.form->postep->geometry().top());
     h.platform.pauses.clear();
     h.hover(h.button("FlatButton30"), {30, 10}); // open already: not restarted
@@ -137,16 +86,20 @@ TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
 
     for (QWidget* surface : {static_cast<QWidget*>(h.form->ppanel), static_cast<QWidget*>(h.form)}) {
         h.hover(h.button("FlatButton30"));
-        ASSERT_EQ(h.menu("StatystykiMenu")->height(), 39);
-        h.hover(h.menu("StatystykiMenu"), {50, 20}); // over the open sub-menu: it stays open
-        EXPECT_EQ(h.menu("StatystykiMenu")->height(), 39);
+        ASSERT_EQ(h.menu("StatystykiMenu")->height(), 77);
+        h.hover(h.menu("StatystykiMenu"), {50, 60}); // over the open sub-menu: it stays open
+        EXPECT_EQ(h.menu("StatystykiMenu")->height(), 77);
         h.hover(surface, surface == h.form->ppanel ? QPoint(116, 240) : QPoint(230, 400));
         EXPECT_EQ(h.menu("StatystykiMenu")->height(), 0);
     }
 }
 
-TEST(StatisticsMenu, BothWindowsOpenWithTheSubMenuShutAndWriteNothing) {
-    for (const char* item : {"FlatButton31", "FlatButton32"}) {
+TEST(StatisticsMenu, EachWindowOpensWithTheSubMenuShutAndWritesNothing) {
+    const std::pair<const char*, const char*> windows[] = {{"FlatButton31", "Średnie ocen"},
+                                                           {"FlatButton32", "Sprawdziany"},
+                                                           {"FlatButton33", "Szukaj w dzienniku"},
+                                                           {"FlatButton34", "Eksport"}};
+    for (const auto& [item, expectedTitle] : windows) {
         SCOPED_TRACE(item);
         StatsHarness h;
         const QStringList before = h.folderListing();
@@ -159,8 +112,7 @@ TEST(StatisticsMenu, BothWindowsOpenWithTheSubMenuShutAndWriteNothing) {
             title = window.windowTitle();
         });
         EXPECT_EQ(heightWhileOpen, 0);
-        EXPECT_EQ(title,
-                  QString::fromUtf8(item == std::string("FlatButton31") ? "Średnie ocen" : "Sprawdziany"));
+        EXPECT_EQ(title, QString::fromUtf8(expectedTitle));
         EXPECT_EQ(h.folderListing(), before);
         EXPECT_EQ(readFileBytes(h.diaryPath()), diary);
     }

@@ -1,0 +1,137 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace {
+
+const QString ExportIcsName = QStringLiteral("export-ics");
+const QString ExportCsvName = QStringLiteral("export-csv");
+const QString HelpName = QStringLiteral("help");
+
+// Qt reads these itself (QGuiApplication and QApplication strip them from the arguments): they start
+// the window as ever and are not listed in the help.
+const char* const QtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qmljsdebugger",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "style",
+                                          "stylesheet",
+                                          "name",
+                                          "title",
+                                          "visual",
+                                          "im",
+                                          "inputstyle",
+                                          "font",
+                                          "fn",
+                                          "bg",
+                                          "background",
+                                          "fg",
+                                          "foreground",
+                                          "btn",
+                                          "button"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"};
+
+void describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Vardel – dzienniczek ucznia. Bez opcji otwiera okno programu; z opcją eksportu "
+                       "zapisuje plik z dziennika leżącego obok programu i kończy pracę bez okna."));
+    parser.addOption(QCommandLineOption(
+        ExportIcsName,
+        QStringLiteral("Zapisuje sprawdziany i kartkówki do <plik> w formacie kalendarza (.ics)."),
+        QStringLiteral("plik")));
+    parser.addOption(QCommandLineOption(
+        ExportCsvName, QStringLiteral("Zapisuje oceny do <plik> w formacie arkusza (.csv, średniki)."),
+        QStringLiteral("plik")));
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), HelpName},
+                                        QStringLiteral("Wypisuje opcje programu i kończy pracę.")));
+    for (const char* name : QtOptionsWithValue) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlags) {
+        QCommandLineOption option{QString::fromLatin1(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// The argument that names the option, as the pupil wrote it ("--bogus", "-x=1").
+QString writtenOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (argument.startsWith(QLatin1Char('-')) && bare == name)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return name;
+}
+
+CommandLine refused(const QString& message) {
+    return {CommandLine::Refused, QString(),
+            message + QStringLiteral(" Opcje programu wypisze: Vardel --help")};
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash ("-platform"); ours with two, or "-h".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    describeOptions(parser);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return refused(
+                QStringLiteral("Nieznana opcja „%1”.").arg(writtenOption(arguments, unknown.first())));
+        // Besides an unknown option, the parser refuses only a value missing at the end or one given
+        // to an option that takes none.
+        const QString last = arguments.last();
+        if (last == QLatin1String("--") + ExportIcsName || last == QLatin1String("--") + ExportCsvName)
+            return refused(QStringLiteral("Po opcji „%1” podaj nazwę pliku.").arg(last));
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            if (argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1Char('=')) &&
+                !name.endsWith(ExportIcsName) && !name.endsWith(ExportCsvName))
+                return refused(QStringLiteral("Opcja „%1” nie przyjmuje wartości.").arg(name));
+        }
+        return refused(QStringLiteral("Niepoprawny wiersz poleceń."));
+    }
+    const bool help = parser.isSet(HelpName);
+    const bool ics = parser.isSet(ExportIcsName);
+    const bool csv = parser.isSet(ExportCsvName);
+    if (int(help) + int(ics) + int(csv) > 1)
+        return refused(QStringLiteral("Podaj tylko jedną z opcji --help, --export-ics, --export-csv."));
+    if (help)
+        return {CommandLine::Help, QString(), QString()};
+    if (!ics && !csv)
+        return {CommandLine::Window, QString(), QString()};
+    if (!parser.positionalArguments().isEmpty())
+        return refused(QStringLiteral("Nieznany argument „%1”.").arg(parser.positionalArguments().first()));
+    const QStringList files = parser.values(ics ? ExportIcsName : ExportCsvName);
+    if (files.size() > 1)
+        return refused(QStringLiteral("Opcję eksportu podaj raz."));
+    if (files.first().isEmpty())
+        return refused(QStringLiteral("Podaj nazwę pliku po opcji eksportu."));
+    return {ics ? CommandLine::ExportIcs : CommandLine::ExportCsv, files.first(), QString()};
+}
+
+QString commandLineHelp(const QString& programName) {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    QString help = parser.helpText();
+    // The first line names the program as it was started, which the parser takes from the
+    // application object; the help needs none.
+    const qsizetype lineEnd = help.indexOf(QLatin1Char('\n'));
+    help.replace(0, lineEnd, QStringLiteral("Użycie: %1 [opcje]").arg(programName));
+    return help;
+}

@@ -1,0 +1,55 @@
+#include "app/WindowlessModes.h"
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/ExportCommand.h"
+#include "platform/DesktopSetup.h"
+#include "platform/QtPlatform.h"
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+QStringList commandLineArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Vardel"));
+    loadQtPolishTranslations(app);
+    switch (command.mode) {
+    case CommandLine::Help:
+        print(stdout, commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()));
+        return ExitDone;
+    case CommandLine::ExportIcs:
+    case CommandLine::ExportCsv: {
+        QtPlatform platform;
+        const CommandResult result =
+            runExport(platform,
+                      command.mode == CommandLine::ExportIcs ? DiaryExport::Kind::TestsCalendar
+                                                             : DiaryExport::Kind::MarksSheet,
+                      command.file);
+        if (!result.message.isEmpty())
+            print(stderr, result.message + QLatin1Char('\n'));
+        return result.status;
+    }
+    case CommandLine::Refused:
+    case CommandLine::Window:
+        break;
+    }
+    print(stderr, QStringLiteral("Vardel: %1\n").arg(command.message));
+    return ExitRefused;
+}

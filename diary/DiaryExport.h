@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include <QDateTime>
+#include <QString>
+
+#include "diary/DiaryStats.h"
+
+// The two exports of the diary, one path for the "Eksport" window and the command line: the tests and
+// quizzes for a calendar (TestsCalendar.h) and the marks for a spreadsheet (MarksSheet.h). An export
+// is written through the atomic replace, so a failed one leaves any old file at its place whole; it
+// never writes a data file of the program.
+namespace DiaryExport {
+
+enum class Kind { TestsCalendar, MarksSheet };
+
+// The name an export is offered under in the save dialog: "Vardel-sprawdziany.ics", "Vardel-oceny.csv".
+QString defaultFileName(Kind kind);
+
+// Writes the export of the days to `path`; `stamp` is the moment of the export. Throws FileError with
+// the file's name and the reason.
+void write(const QString& path, Kind kind, const std::vector<DiaryStats::DiaryDay>& days,
+           const QDateTime& stamp);
+
+} // namespace DiaryExport

@@ -1,0 +1,61 @@
+#pragma once
+
+// The window "Szukaj w dzienniku": the days whose entry holds every word typed, newest first, with
+// where the words stand in each. It searches the main window's table with the entry on screen in
+// place of its stored day, as the fields hold it at the showing; it stores nothing itself. The
+// results follow the typing: letters typed faster than the search answers make one search. Enter in
+// the query box goes to the results; Enter or a double click on a row shows that day in the main
+// window as a click in its calendar does (the day on screen is stored first) and closes the window.
+
+#include <memory>
+
+#include "controls/FramedWindow.h"
+#include "diary/DiaryEntry.h"
+#include "diary/DiarySearch.h"
+
+class BoldRangesDelegate;
+class FlatButton;
+class FlatEdit;
+class QLabel;
+class QTableView;
+class QTimer;
+class DiaryScreen;
+class SearchResultsModel;
+
+class TSzukaj : public FramedWindow {
+public:
+    TSzukaj(Platform& platform, DiaryScreen* screen);
+    ~TSzukaj() override;
+
+    void FormShow();
+    void ZapytanieChange();        // the query was changed: a search is due
+    void ZapytanieReturnPressed(); // the search now, then the results take the focus
+    void Search();                 // the search that is due, at once
+    void TabelaActivated(int row);
+    void FlatButton1Click(); // "Zamknij"
+
+    int searchesRun() const { return m_searchesRun; }
+
+    QLabel* Label1 = nullptr; // the title
+    QLabel* Label2 = nullptr; // "Szukaj:"
+    FlatEdit* Zapytanie = nullptr;
+    QLabel* WynikLabel = nullptr; // how many days were found
+    QLabel* PustoLabel = nullptr; // "Nie znaleziono."
+    QLabel* PodpowiedzLabel = nullptr;
+    QTableView* Tabela = nullptr;
+    FlatButton* FlatButton1 = nullptr;
+
+protected:
+    void createControls() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DiaryScreen* m_screen;
+    TDiaryEntry m_onScreen;
+    std::unique_ptr<DiarySearch::Index> m_index;
+    SearchResultsModel* m_results = nullptr;
+    BoldRangesDelegate* m_placesDelegate = nullptr;
+    QTimer* m_searchDue = nullptr;
+    int m_searchesRun = 0;
+};

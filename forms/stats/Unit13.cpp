@@ -1,0 +1,86 @@
+#include "forms/stats/Unit13.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+
+#include "controls/FlatButton.h"
+#include "controls/FormControls.h"
+#include "diary/DiaryStats.h"
+#include "forms/DiaryScreen.h"
+#include "forms/stats/StatsTable.h"
+#include "platform/FileError.h"
+#include "platform/Platform.h"
+
+TEksport::TEksport(Platform& platform, DiaryScreen* screen)
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {330, 170},
+                   FlatStyle::White,
+                   {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
+                    QStringLiteral("Panel4")}),
+      m_screen(screen) {
+    setObjectName(QStringLiteral("Eksport"));
+    setWindowTitle(QStringLiteral("Eksport"));
+}
+
+void TEksport::createControls() {
+    Label1 = makeStatsTitle(QStringLiteral("Label1"), QStringLiteral("Eksport"), this);
+    addDragHandle(Label1);
+    Label2 = makeLabel(QStringLiteral("Label2"),
+                       QStringLiteral("Zapisz dziennik w pliku dla innego programu:"), this, 14, 44);
+    makeWindowButtons<TEksport>(
+        this, {{&FlatButton1,
+                "FlatButton1",
+                QStringLiteral("Sprawdziany do kalendarza (.ics)"),
+                QStringLiteral("Kliknij tu, aby zapisać sprawdziany i kartkówki w pliku, który przyjmie "
+                               "kalendarz w telefonie lub komputerze"),
+                {14, 66, 302, 25},
+                &TEksport::FlatButton1Click},
+               {&FlatButton2,
+                "FlatButton2",
+                QStringLiteral("Oceny do arkusza (.csv)"),
+                QStringLiteral("Kliknij tu, aby zapisać oceny z każdego dnia w pliku, który otworzy "
+                               "arkusz kalkulacyjny"),
+                {14, 98, 302, 25},
+                &TEksport::FlatButton2Click},
+               {&FlatButton3,
+                "FlatButton3",
+                QStringLiteral("Zamknij"),
+                QStringLiteral("Zamyka to okno"),
+                {234, 136, 82, 25},
+                &TEksport::FlatButton3Click}});
+}
+
+void TEksport::FlatButton1Click() {
+    exportDiary(DiaryExport::Kind::TestsCalendar);
+}
+
+void TEksport::FlatButton2Click() {
+    exportDiary(DiaryExport::Kind::MarksSheet);
+}
+
+void TEksport::FlatButton3Click() {
+    close();
+}
+
+void TEksport::exportDiary(DiaryExport::Kind kind) {
+    const bool calendar = kind == DiaryExport::Kind::TestsCalendar;
+    const QString path = m_platform.askSaveFileName(
+        calendar ? QStringLiteral("Zapisz sprawdziany do kalendarza")
+                 : QStringLiteral("Zapisz oceny do arkusza"),
+        QDir::homePath() + QLatin1Char('/') + DiaryExport::defaultFileName(kind),
+        calendar ? QStringLiteral("Kalendarz (*.ics)") : QStringLiteral("Arkusz CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const TDiaryEntry onScreen = m_screen->EntryOnScreen();
+    const auto days = DiaryStats::everyDay(m_screen->diaryTable(), m_platform.regionalSettings(), &onScreen);
+    try {
+        DiaryExport::write(path, kind, days, QDateTime::currentDateTimeUtc());
+    } catch (const FileError& error) {
+        m_platform.showMessage(QStringLiteral("Plik nie został zapisany:\r\n%1\r\n\r\n%2")
+                                   .arg(QDir::toNativeSeparators(path), error.systemText()));
+        return;
+    }
+    m_platform.showMessage((calendar ? QStringLiteral("Sprawdziany i kartkówki zapisano w pliku:\r\n%1")
+                                     : QStringLiteral("Oceny zapisano w pliku:\r\n%1"))
+                               .arg(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// The window "Eksport": the diary's tests and quizzes into a calendar file (.ics) and its marks into
+// a spreadsheet file (.csv). Each button asks where to save, offering the file's usual name in the
+// home folder, and writes the whole diary with the entry on screen in place of its stored day, as the
+// fields hold it then; no data file of the program is written. The pupil is told where the file went,
+// or why it could not be written (an old file of that name then stays as it was).
+
+#include "controls/FramedWindow.h"
+#include "diary/DiaryExport.h"
+
+class FlatButton;
+class QLabel;
+class DiaryScreen;
+
+class TEksport : public FramedWindow {
+public:
+    TEksport(Platform& platform, DiaryScreen* screen);
+
+    void FlatButton1Click(); // "Sprawdziany do kalendarza (.ics)"
+    void FlatButton2Click(); // "Oceny do arkusza (.csv)"
+    void FlatButton3Click(); // "Zamknij"
+
+    QLabel* Label1 = nullptr; // the title
+    QLabel* Label2 = nullptr; // what the exports are for
+    FlatButton* FlatButton1 = nullptr;
+    FlatButton* FlatButton2 = nullptr;
+    FlatButton* FlatButton3 = nullptr;
+
+protected:
+    void createControls() override;
+
+private:
+    void exportDiary(DiaryExport::Kind kind);
+
+    DiaryScreen* m_screen;
+};

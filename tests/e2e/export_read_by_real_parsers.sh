@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The real program's exports, read back by parsers that know nothing of Vardel: the calendar by
+# Python's icalendar module, the marks by Python's csv module. Both run without any display and write
+# nothing but the file they were given; a second export gives every event the same UID. The errors a
+# pupil can make on the command line end with their own status. Argument: the folder of the built
+# programs.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+python=/usr/bin/python3 # Debian's, with python3-icalendar
+
+make_work_folder
+copy_programs "$1" "$work" Vardel
+prepare_quiet_start "$work"
+
+# The diary, its days out of date order. Record layout: the date key (10), the test and the two
+# quizzes (20 each), eight subjects, eight mark fields, each a length byte and its Windows-1250 text.
+"$python" - "$work/dane.ekd" <<'EOF'
+import sys
+
+def record(key, test="", quiz1="", quiz2="", lessons=()):
+    data = bytearray(666)
+    def put(offset, capacity, text):
+        stored = text.encode("cp1250")
+        assert len(stored) <= capacity, text
+        data[offset] = len(stored)
+        data[offset + 1:offset + 1 + len(stored)] = stored
+    put(0, 10, key)
+    for index, text in enumerate((test, quiz1, quiz2)):
+        put(11 + 21 * index, 20, text)
+    for row, (subject, marks) in enumerate(lessons):
+        put(74 + 21 * row, 20, subject)
+        put(242 + 21 * row, 20, marks)
+    return bytes(data)
+
+days = [
+    record("2004-12-31", quiz1="Historia", quiz2='Pol; "Lalka", cz.1'),
+    record("2004-03-08", "Matematyka", "Fizyka", " Chemia ",
+           [("Matematyka", "5 4+ nb"), ('Pol; "Lalka", cz.1', "4"), ("WF", "+"), ("Religia", "nb"),
+            ("", "3"), ("Plastyka", ""), ("Muzyka", "  ")]),
+    record("2004-03-10", "   ", "", "Biologia", [("Fizyka", "2 3")]),
+    record("2004-03-31", "Żółć gęślą źdźbła ŹŻ", "„Żółć”—„…”—„…”—„…”—…", "",
+           [("Żółć gęślą źdźbła ŹŻ", "6 5")]),
+]
+open(sys.argv[1], "wb").write(b"".join(days))
+EOF
+
+snapshot() { # every file of the work folder with its checksum, the exports aside
+    (cd "$work" && find . -path ./out.ics -prune -o -path ./out.csv -prune -o -path ./again.ics -prune \
+        -o -print | sort | while read -r name; do
+        if [ -f "$name" ]; then echo "$(sha256sum <"$name") $name"; else echo "$name"; fi
+    done)
+}
+
+# Without any display: a mode that shows no window must not need one.
+headless() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
+}
+
+before=$(snapshot)
+headless "$work/Vardel" --export-ics "$work/out.ics" || { echo "--export-ics ended with status $?"; exit 1; }
+headless "$work/Vardel" --export-csv "$work/out.csv" || { echo "--export-csv ended with status $?"; exit 1; }
+headless "$work/Vardel" --export-ics "$work/again.ics" || { echo "the second export ended with $?"; exit 1; }
+after=$(snapshot)
+if [ "$before" != "$after" ]; then
+    echo "the exports changed the program folder:"
+    diff <(echo "$before") <(echo "$after") || true
+    exit 1
+fi
+
+"$python" - "$work/out.ics" "$work/again.ics" "$work/out.csv" <<'EOF'
+import csv, datetime, sys
+import icalendar
+
+ics_path, again_path, csv_path = sys.argv[1:4]
+failures = []
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+raw = open(ics_path, "rb").read()
+check(raw.endswith(b"\r\n"), "the calendar's last line ends in CR LF")
+for line in raw.split(b"\r\n")[:-1]:
+    check(b"\n" not in line and b"\r" not in line, "a line break other than CR LF: %r" % line)
+    check(len(line) <= 75, "a line of %d octets: %r" % (len(line), line))
+    try:
+        line.decode("utf-8")
+    except UnicodeDecodeError:
+        failures.append("a character split at a fold: %r" % line)
+check(raw.count(b"\r\n ") == 1, "the long quiz's summary, and only it, is folded")
+
+def events(path):
+    calendar = icalendar.Calendar.from_ical(open(path, "rb").read())
+    check(str(calendar.get("VERSION")) == "2.0", "VERSION:2.0")
+    check(str(calendar.get("PRODID", "")) != "", "a PRODID")
+    check(str(calendar.get("CALSCALE")) == "GREGORIAN", "CALSCALE:GREGORIAN")
+    return [e for e in calendar.walk() if e.name == "VEVENT"]
+
+found = events(ics_path)
+day = datetime.date
+expected = [ # UID, start, end, summary, in date order, a day's test before its quizzes
+    ("20040308-sprawdzian@vardel", day(2004, 3, 8), day(2004, 3, 9), "Sprawdzian: Matematyka"),
+    ("20040308-kartkowka-1@vardel", day(2004, 3, 8), day(2004, 3, 9), "Kartkówka: Fizyka"),
+    ("20040308-kartkowka-2@vardel", day(2004, 3, 8), day(2004, 3, 9), "Kartkówka: Chemia"),
+    ("20040310-kartkowka-2@vardel", day(2004, 3, 10), day(2004, 3, 11), "Kartkówka: Biologia"),
+    ("20040331-sprawdzian@vardel", day(2004, 3, 31), day(2004, 4, 1), "Sprawdzian: Żółć gęślą źdźbła ŹŻ"),
+    ("20040331-kartkowka-1@vardel", day(2004, 3, 31), day(2004, 4, 1), "Kartkówka: „Żółć”—„…”—„…”—„…”—…"),
+    ("20041231-kartkowka-1@vardel", day(2004, 12, 31), day(2005, 1, 1), "Kartkówka: Historia"),
+    ("20041231-kartkowka-2@vardel", day(2004, 12, 31), day(2005, 1, 1), 'Kartkówka: Pol; "Lalka", cz.1'),
+]
+now = datetime.datetime.now(datetime.timezone.utc)
+read = []
+for e in found:
+    start, end, stamp = e.decoded("DTSTART"), e.decoded("DTEND"), e.decoded("DTSTAMP")
+    check(type(start) is datetime.date and type(end) is datetime.date, "all-day events: %r" % e)
+    check(stamp.tzinfo is not None and stamp.utcoffset() == datetime.timedelta(0)
+          and abs((now - stamp).total_seconds()) < 120, "DTSTAMP is the export's moment in UTC: %r" % stamp)
+    read.append((str(e["UID"]), start, end, str(e["SUMMARY"])))
+check(read == expected, "the events:\n  %r\nexpected\n  %r" % (read, expected))
+
+again = events(again_path)
+check([str(e["UID"]) for e in again] == [r[0] for r in expected], "the second export's UIDs")
+check(all(a.decoded("DTSTAMP") >= f.decoded("DTSTAMP") for a, f in zip(again, found)),
+      "the second export is stamped with its own moment")
+
+with open(csv_path, "rb") as f:
+    raw_csv = f.read()
+check(raw_csv.startswith(b"\xef\xbb\xbf"), "the sheet starts with a byte-order mark")
+check(raw_csv.count(b"\r\n") == raw_csv.count(b"\n") and raw_csv.endswith(b"\r\n"), "rows end in CR LF")
+with open(csv_path, encoding="utf-8-sig", newline="") as f:
+    rows = list(csv.reader(f, delimiter=";"))
+expected_rows = [
+    ["Data", "Dzień", "Przedmiot", "Oceny", "Średnia dnia"],
+    ["2004-03-08", "Poniedziałek", "Matematyka", "5 4+ nb", "4,75"],
+    ["2004-03-08", "Poniedziałek", 'Pol; "Lalka", cz.1', "4", "4,00"],
+    ["2004-03-08", "Poniedziałek", "WF", "+", ""],
+    ["2004-03-08", "Poniedziałek", "Religia", "nb", ""],
+    ["2004-03-08", "Poniedziałek", "", "3", "3,00"],
+    ["2004-03-10", "Środa", "Fizyka", "2 3", "2,50"],
+    ["2004-03-31", "Środa", "Żółć gęślą źdźbła ŹŻ", "6 5", "5,50"],
+]
+check(rows == expected_rows, "the sheet's rows:\n  %r\nexpected\n  %r" % (rows, expected_rows))
+
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)
+EOF
+
+# The mistakes: each ends with its status, a missing diary with one line that says why.
+expect_status() { # $1: the status, the rest the command line; the status stays in $status
+    local expected=$1
+    shift
+    status=0
+    headless "$@" >"$work/said.out" 2>"$work/said.err" || status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "$* ended with status $status, not $expected"
+        cat "$work/said.err"
+        exit 1
+    fi
+}
+
+mkdir "$work/empty"
+copy_programs "$1" "$work/empty" Vardel
+expect_status 1 "$work/empty/Vardel" --export-ics "$work/empty/out.ics"
+if [ "$(wc -l <"$work/said.err")" -ne 1 ] || [ -e "$work/empty/out.ics" ]; then
+    echo "a missing dane.ekd: one line on stderr and no file expected, got:"
+    cat "$work/said.err"
+    ls "$work/empty"
+    exit 1
+fi
+expect_status 1 "$work/empty/Vardel" --export-csv "$work/empty/out.csv"
+[ "$(wc -l <"$work/said.err")" -eq 1 ] || { echo "--export-csv without dane.ekd said:"; cat "$work/said.err"; exit 1; }
+[ "$(ls "$work/empty")" = "Vardel" ] || { echo "a failed export left files:"; ls "$work/empty"; exit 1; }
+
+expect_status 1 "$work/Vardel" --export-ics "$work/nowhere/out.ics"
+expect_status 1 "$work/Vardel" --export-csv "$work/nowhere/out.csv"
+[ ! -e "$work/nowhere" ] || { echo "an export made the folder it was given"; exit 1; }
+expect_status 2 "$work/Vardel" --bogus
+expect_status 0 "$work/Vardel" --help
+if ! grep -q -- '--export-ics' "$work/said.out" || ! grep -q -- '--export-csv' "$work/said.out"; then
+    echo "--help does not name both exports:"
+    cat "$work/said.out"
+    exit 1
+fi
+echo "both exports read back by icalendar and csv, UIDs kept, the folder untouched, the mistakes refused"

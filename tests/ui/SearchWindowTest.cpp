@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatEdit.h"
+#include "controls/FlatMemo.h"
+#include "forms/stats/SearchResults.h"
+#include "support/TestFiles.h"
+#include "ui/StatsWindowHarness.h"
+
+namespace {
+
+const char* const LongNote = "Wycieczka do ogrodu zoologicznego w Poznaniu: najpierw słonie i żyrafy, potem "
+                             "terrarium, gdzie siedział stary żółw z Galapagos, a na końcu lody.";
+
+// Today is 5 March 2004; the day on screen holds "Matematyka" as its test until a test types over it.
+const QByteArray Diary = diaryOf({
+    {"2004-03-05", {{"Fizyka", "3"}}, "Matematyka"},
+    {"2003-12-01", {{"chemia", "5 2"}}, "", "", "", LongNote},
+    {"2004-03-01", {{"Chemia", "2"}, {"Polski", "4"}}, "Historia", "", "", "Zwierzęta: zolw i jeż"},
+    {"2004-02-10", {{"Biologia", "4"}}, "", "ŻÓŁW błotny"},
+});
+
+struct SearchHarness : StatsWindowHarness {
+    SearchHarness() : StatsWindowHarness(Diary) {}
+
+    // Each row as "date|weekday|places", the places' bold parts in [brackets].
+    QStringList rows() const {
+        QStringList rows;
+        const QAbstractItemModel* model = searchWindow->Tabela->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex places = model->index(row, SearchResultsModel::PlacesColumn);
+            QString line = places.data().toString();
+            const QList<int> bold = places.data(SearchResultsModel::BoldRangesRole).value<QList<int>>();
+            for (int i = static_cast<int>(bold.size()) - 2; i >= 0; i -= 2)
+                line.insert(bold[i] + bold[i + 1], QLatin1Char(']')).insert(bold[i], QLatin1Char('['));
+            rows << model->index(row, SearchResultsModel::DateColumn).data().toString() + QLatin1Char('|') +
+                        model->index(row, SearchResultsModel::WeekdayColumn).data().toString() +
+                        QLatin1Char('|') + line;
+        }
+        return rows;
+    }
+    // Types over the query as a keyboard does, Polish letters included, and lets the search run.
+    void type(const QString& query) {
+        searchWindow->Zapytanie->selectAll();
+        for (const QChar ch : query) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(searchWindow->Zapytanie, &press);
+            QApplication::sendEvent(searchWindow->Zapytanie, &release);
+        }
+        if (query.isEmpty())
+            QTest::keyClick(searchWindow->Zapytanie, Qt::Key_Delete);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(SearchWindow, FindsEveryDayWithAllTheWordsNewestFirstWithTheEntryOnScreenInItsPlace) {
+    SearchHarness h;
+    h.form->Combobox1->setText(QStringLiteral("Żółwie")); // typed over today's "Matematyka", not stored
+    const struct {
+        const char* query;
+        QStringList rows;
+    } cases[] = {
+        {"zolw", strings({"5 marca 2004|Piątek|Sprawdzian: [Żółw]ie",
+                          "1 marca 2004|Poniedziałek|Inne: Zwierzęta: [zolw] i jeż",
+                          "10 lutego 2004|Wtorek|Kartkówka: [ŻÓŁW] błotny",
+                          "1 grudnia 2003|Poniedziałek|Inne: …ium, gdzie siedział stary [żółw] z Galapagos, a na końcu lody."})},
+        {"CHEMIA 2",
+         strings({"1 marca 2004|Poniedziałek|[Chemia]: [2]", "1 grudnia 2003|Poniedziałek|[chemia]: 5 [2]"})},
+        {"4 polski", strings({"1 marca 2004|Poniedziałek|[Polski]: [4]"})},
+        {"matematyka", {}}, // only in the stored day that the entry on screen replaces
+        // A note is cut around the first word found in it; a word beyond the cut is not shown.
+        {"żółw ogrodu", strings({"1 grudnia 2003|Poniedziałek|Inne: Wycieczka do [ogrodu] zoologicznego w Poznaniu: "
+                                 "najpierw słoni…"})},
+        {"", {}},
+        {"   ", {}},
+    };
+    h.whileOpen("FlatButton33", [&](QDialog&) {
+        EXPECT_EQ(h.searchWindow->focusWidget(), h.searchWindow->Zapytanie);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.query);
+            h.type(QString::fromUtf8(c.query));
+            const QStringList rows = h.rows();
+            EXPECT_EQ(rows, c.rows);
+            const bool asked = !QString::fromUtf8(c.query).trimmed().isEmpty();
+            EXPECT_EQ(h.searchWindow->PustoLabel->isVisible(), asked && rows.isEmpty());
+            if (!rows.isEmpty()) {
+                EXPECT_EQ(h.searchWindow->PustoLabel->text(), QStringLiteral("Nie znaleziono."));
+                EXPECT_EQ(h.searchWindow->Tabela->currentIndex().row(), 0);
+                EXPECT_EQ(h.searchWindow->WynikLabel->text(),
+                          QStringLiteral("Znalezione dni: %1").arg(rows.size()));
+            }
+        }
+    });
+    EXPECT_EQ(readFileBytes(h.diaryPath()), Diary);
+}
+
+TEST(SearchWindow, LettersTypedBeforeTheSearchAnswersMakeOneSearch) {
+    SearchHarness h;
+    h.whileOpen("FlatButton33", [&](QDialog&) {
+        const int before = h.searchWindow->searchesRun();
+        QTest::keyClicks(h.searchWindow->Zapytanie, QStringLiteral("chemia"));
+        QApplication::processEvents();
+        EXPECT_EQ(h.searchWindow->searchesRun(), before + 1);
+        EXPECT_EQ(h.rows().size(), 2);
+        QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Backspace);
+        QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Return); // Enter searches at once
+        EXPECT_EQ(h.searchWindow->searchesRun(), before + 2);
+        QApplication::processEvents();
+        EXPECT_EQ(h.searchWindow->searchesRun(), before + 2);
+    });
+}
+
+TEST(SearchWindow, EnterTwiceOrADoubleClickShowsTheFoundDayAfterStoringTheOneOnScreen) {
+    for (bool byKeys : {true, false}) {
+        SCOPED_TRACE(byKeys ? "Enter, Enter" : "double click");
+        SearchHarness h;
+        h.form->RichEdit1->setPlainText(QStringLiteral("typed today"));
+        h.whileOpen("FlatButton33", [&](QDialog& window) {
+            h.type(QStringLiteral("błotny"));
+            if (byKeys) {
+                QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Return);
+                ASSERT_TRUE(h.searchWindow->Tabela->hasFocus());
+                QTest::keyClick(h.searchWindow->Tabela, Qt::Key_Return);
+            } else {
+                QApplication::processEvents();
+                QTableView* table = h.searchWindow->Tabela;
+                const QRect cell = table->visualRect(table->model()->index(0, 2));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+            EXPECT_FALSE(window.isVisible());
+        });
+        EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 2, 10));
+        EXPECT_EQ(h.form->Combobox2->text(), QStringLiteral("ŻÓŁW błotny"));
+        TDiaryEntry stored; // today's record, first in the file, with what was typed
+        std::copy_n(readFileBytes(h.diaryPath()).constData(), TDiaryEntry::Size, stored.bytes.data());
+        EXPECT_EQ(stored.text(DiaryField::OtherNote), QStringLiteral("typed today"));
+    }
+}
+
+TEST(SearchWindow, CtrlFOpensItFromAnyFieldAndEscapeOrZamknijClosesIt) {
+    SearchHarness h;
+    for (QWidget* field :
+         {static_cast<QWidget*>(h.form->Combobox1), static_cast<QWidget*>(h.form->SubjectEdits[3]),
+          static_cast<QWidget*>(h.form->RichEdit1), static_cast<QWidget*>(h.form->editor)}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        QApplication::setActiveWindow(h.form);
+        field->setFocus();
+        bool closedByEscape = false;
+        h.whileModal([&] { QTest::keyClick(field, Qt::Key_F, Qt::ControlModifier); },
+                     [&](QDialog& window) {
+                         EXPECT_EQ(window.windowTitle(), QStringLiteral("Szukaj w dzienniku"));
+                         QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Escape);
+                         closedByEscape = !window.isVisible();
+                     });
+        EXPECT_TRUE(closedByEscape);
+    }
+    h.whileOpen("FlatButton33", [&](QDialog& window) {
+        QTest::mouseClick(h.searchWindow->FlatButton1, Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    });
+}
+
+TEST(SearchWindow, APlacesLineShowsALessonsSubjectWithItsMarksAndCutsLongTexts) {
+    TDiaryEntry entry;
+    entry.setText(subjectField(2), QStringLiteral("Chemia"));
+    entry.setText(markField(2), QStringLiteral("2 4"));
+    entry.setText(markField(5), QStringLiteral("1"));
+    entry.setText(DiaryField::OtherNote, QStringLiteral("Pierwsza linia\r\ndruga linia"));
+    DiarySearch::FoundDay day;
+    day.entry = &entry;
+    day.hits = {{markField(2), QStringLiteral("2 4"), {{0, 1}}},
+                {markField(5), QStringLiteral("1"), {{0, 1}}},
+                {DiaryField::OtherNote, QStringLiteral("Pierwsza linia\r\ndruga linia"), {{16, 5}}}};
+    const PlacesLine line = placesLine(day);
+    EXPECT_EQ(line.text, QStringLiteral("Chemia: 2 4; Lekcja 5: 1; Inne: Pierwsza linia  druga linia"));
+    QStringList bold;
+    for (const auto& [start, length] : line.bold)
+        bold << line.text.mid(start, length);
+    EXPECT_EQ(bold, strings({"2", "1", "druga"}));
+}
