@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# scripts/install for a new user (a temporary HOME): the program folder, the launchers (valid desktop
-# entries), the icon and the vardel command, which starts the installed Vardel on its own folder.
+# scripts/install for a new user (a temporary HOME): the program folder with empty data files, the
+# launchers (valid desktop entries), the icon and the vardel command, which starts the installed Vardel
+# on its own folder with the main window alone and passes its arguments on.
 # Installing again over a diary with its settings leaves them byte for byte; uninstalling removes the
 # programs and launchers and keeps the data. Argument: the folder of the built Vardel and Kopia.exe.
 set -euo pipefail
@@ -8,6 +9,7 @@ built=$1
 here=$(cd "$(dirname "$0")" && pwd)
 root="$here/../.."
 source "$root/scripts/lib/xvfb.sh"
+source "$root/scripts/lib/quiet-start.sh"
 
 make_work_folder
 fail() { echo "$*"; exit 1; }
@@ -27,6 +29,10 @@ done
 [ -x "$folder/Vardel" ] && [ -x "$folder/Kopia.exe" ] || fail "the programs are not executable"
 cmp -s "$folder/Vardel" "$built/Vardel" || fail "the installed Vardel is not the built one"
 cmp -s "$folder/Ustawienia/Ustawienia.ini" "$root/resources/Ustawienia.ini" || fail "not the standard settings"
+for empty in dane.ekd Notatki.ekd; do
+    [ -f "$folder/$empty" ] && [ ! -s "$folder/$empty" ] || fail "no empty $empty"
+done
+cmp -s "$folder/plan.ekd" <(head -c 840 /dev/zero) || fail "no blank plan.ekd of 840 bytes"
 for entry in vardel vardel-kopia; do
     [ -f "$apps/$entry.desktop" ] || fail "no $entry.desktop"
     desktop-file-validate "$apps/$entry.desktop" || fail "$entry.desktop is not valid"
@@ -40,16 +46,16 @@ for size in 16 32 48 64 128 256; do
 done
 [ -L "$HOME/.local/bin/vardel" ] || fail "no vardel command"
 
-# The command starts the installed program on its own folder: the one-Vardel lock appears there.
+# The command starts the installed program on its own folder (the one-Vardel lock appears there) and
+# passes its arguments on: Qt's -name gives the window's instance name.
 start_xvfb
-start_program vardel env -C "$work" "$HOME/.local/bin/vardel"
-dismiss_startup_boxes || fail "the main window did not show"
-window=$(wait_for_window 'Vardel - Wersja 3\.0') || fail "no main window"
+start_program vardel env -C "$work" "$HOME/.local/bin/vardel" -name pamietnik
+expect_main_window_alone "$vardel" || fail "the first start was not quiet"
 [ -e "$folder/vardel.lock" ] || fail "Vardel did not run on the installed folder"
 wm_class=$(xprop -id "$window" WM_CLASS)
 case "$wm_class" in
-    *'"Vardel"') ;;
-    *) fail "the window's class ($wm_class) is not the launcher's StartupWMClass=Vardel" ;;
+    *'"pamietnik", "Vardel"') ;;
+    *) fail "the window's class ($wm_class) is not the launcher's StartupWMClass=Vardel with -name pamietnik" ;;
 esac
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window shows no icon"
