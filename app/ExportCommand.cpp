@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "app/CommandLine.h"
@@ -9,7 +10,7 @@
 #include "diary/DiaryTable.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
-#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -20,16 +21,20 @@ QString oneLine(const QString& text) {
 
 } // namespace
 
-CommandResult runExport(Platform& platform, DiaryExport::Kind kind, const QString& target) {
-    const QString folderProblem = platform.programFolderProblem();
-    if (!folderProblem.isEmpty())
-        return {ExitFailed, QStringLiteral("Vardel: %1").arg(oneLine(folderProblem))};
-    const QString diaryPath = DataFiles::diaryPath(platform.programFolder());
+ProgramPlace ProgramPlace::ofThisProgram() {
+    return {QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+            programFolderProblem(executableFolder()), RegionalSettings::polishDefaults()};
+}
+
+CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const QString& target) {
+    if (!place.folderProblem.isEmpty())
+        return {ExitFailed, QStringLiteral("Vardel: %1").arg(oneLine(place.folderProblem))};
+    const QString diaryPath = DataFiles::diaryPath(place.folder);
     DiaryTable table;
     if (!readDiaryFileOnly(diaryPath, table))
         return {ExitFailed, QStringLiteral("Vardel: nie udało się odczytać dziennika %1: %2")
                                 .arg(diaryPath, qt_error_string(errno))};
-    const auto days = DiaryStats::everyDay(table, platform.regionalSettings());
+    const auto days = DiaryStats::everyDay(table, place.regional);
     try {
         DiaryExport::write(target, kind, days, QDateTime::currentDateTimeUtc());
     } catch (const FileError& error) {

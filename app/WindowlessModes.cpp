@@ -6,8 +6,7 @@
 #include <QFileInfo>
 
 #include "app/ExportCommand.h"
-#include "platform/DesktopSetup.h"
-#include "platform/QtPlatform.h"
+#include "platform/QtTranslations.h"
 
 namespace {
 
@@ -29,16 +28,15 @@ QStringList commandLineArguments(int argc, char** argv) {
 int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Vardel"));
-    loadQtPolishTranslations(app);
     switch (command.mode) {
     case CommandLine::Help:
+        loadQtPolishTranslations(app); // for the headings Qt writes
         print(stdout, commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()));
         return ExitDone;
     case CommandLine::ExportIcs:
     case CommandLine::ExportCsv: {
-        QtPlatform platform;
         const CommandResult result =
-            runExport(platform,
+            runExport(ProgramPlace::ofThisProgram(),
                       command.mode == CommandLine::ExportIcs ? DiaryExport::Kind::TestsCalendar
                                                              : DiaryExport::Kind::MarksSheet,
                       command.file);

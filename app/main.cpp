@@ -1,55 +1,10 @@
-#include <QApplication>
-#include <QScreen>
-#include <QSessionManager>
-#include <QStyle>
-
 #include "app/CommandLine.h"
 #include "app/WindowlessModes.h"
-#include "controls/FlatStyle.h"
-#include "controls/ProgramStyle.h"
-#include "forms/ProgramWindows.h"
-#include "forms/main/Unit1.h"
-#include "platform/DesktopSetup.h"
-#include "platform/GuardedApplication.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ProgramLock.h"
-#include "platform/QtPlatform.h"
-#include "platform/TerminationWatcher.h"
+#include "app/WindowsLibrary.h"
 
 int main(int argc, char** argv) {
     const CommandLine command = readCommandLine(commandLineArguments(argc, argv));
     if (command.mode != CommandLine::Window)
         return runWithoutWindow(command, argc, argv);
-
-    GuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vardel"));
-    ProgramStyle::apply();
-    QApplication::setFont(FlatStyle::programFont());
-    setUpDesktop(app, QStringLiteral("vardel"));
-
-    QtPlatform platform;
-    // One Vardel per folder: a second one would overwrite the first one's days with its own.
-    ProgramLock lock(platform.programFolder());
-    if (!claimProgramFolder(platform, lock))
-        return platform.programFolderProblem().isEmpty() ? 0 : 1;
-
-    // The windows in their order of creation; each reads its files while it is created.
-    ProgramWindows windows(platform);
-    TForm1& Form1 = *windows.Form1;
-
-    Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
-                                          QGuiApplication::primaryScreen()->availableGeometry()));
-    Form1.show();
-
-    // A termination request or the end of the desktop session runs the close step of "Koniec", so
-    // the entry on screen and the notes pad are stored; a failed store keeps the window open.
-    TerminationWatcher termination([&Form1] {
-        if (Form1.closeForTermination())
-            QApplication::quit();
-    });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1, [&Form1](QSessionManager& manager) {
-        if (!Form1.closeForTermination())
-            manager.cancel();
-    });
-    return QApplication::exec();
+    return runWindowProgram(argc, argv);
 }

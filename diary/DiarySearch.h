@@ -40,7 +40,7 @@ struct FieldHit {
 
 struct FoundDay {
     QDate date;
-    QList<FieldHit> hits; // in record order of the fields (DiaryField)
+    QList<FieldHit> hits;               // in record order of the fields (DiaryField)
     const TDiaryEntry* entry = nullptr; // the day's entry, for the fields around a hit
 };
 

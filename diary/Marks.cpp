@@ -1,6 +1,6 @@
 #include "diary/Marks.h"
 
-#include <QRegularExpression>
+#include <QStringList>
 
 namespace Marks {
 
@@ -17,10 +17,34 @@ double markValue(const QString& item) {
     return -1;
 }
 
+namespace {
+
+bool isSeparator(QChar ch) {
+    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char(',') ||
+           ch == QLatin1Char(';');
+}
+
+// The items of a field: the runs of characters between separators.
+QStringList items(const QString& field) {
+    QStringList found;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= field.size(); ++i) {
+        const bool separator = i == field.size() || isSeparator(field.at(i));
+        if (!separator && start < 0)
+            start = i;
+        if (separator && start >= 0) {
+            found << field.mid(start, i - start);
+            start = -1;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 FieldMarks parse(const QString& field) {
-    static const QRegularExpression separators(QStringLiteral("[ \\t,;]+"));
     FieldMarks result;
-    for (const QString& item : field.split(separators, Qt::SkipEmptyParts)) {
+    for (const QString& item : items(field)) {
         if (item == QLatin1String("+")) {
             ++result.pluses;
         } else if (item == QLatin1String("-")) {

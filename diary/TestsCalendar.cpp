@@ -1,5 +1,7 @@
 #include "diary/TestsCalendar.h"
 
+#include <cstdio>
+
 #include <QString>
 
 namespace {
@@ -33,26 +35,29 @@ bool isUtf8Continuation(char byte) {
 
 // One content line, folded: no physical line longer than 75 octets (the leading blank of a
 // continuation counts), a cut never inside a UTF-8 character.
-void appendLine(QByteArray& out, const QString& line) {
-    const QByteArray utf8 = line.toUtf8();
+void appendLine(QByteArray& out, QByteArrayView utf8) {
     qsizetype from = 0;
-    int room = LineOctets;
+    qsizetype room = LineOctets;
     while (utf8.size() - from > room) {
         qsizetype cut = from + room;
         while (cut > from && isUtf8Continuation(utf8[cut]))
             --cut;
-        out += utf8.mid(from, cut - from);
+        out.append(utf8.data() + from, cut - from);
         out += LineEnd;
         out += ' ';
         from = cut;
         room = LineOctets - 1;
     }
-    out += utf8.mid(from);
+    out.append(utf8.data() + from, utf8.size() - from);
     out += LineEnd;
 }
 
-QString dateValue(QDate date) {
-    return date.toString(QStringLiteral("yyyyMMdd"));
+// yyyyMMdd, written directly: a full diary has thousands of them.
+void appendDate(QByteArray& out, QDate date) {
+    char digits[16];
+    const int length =
+        std::snprintf(digits, sizeof digits, "%04d%02d%02d", date.year(), date.month(), date.day());
+    out.append(digits, length);
 }
 
 } // namespace
@@ -64,34 +69,40 @@ QByteArray testsCalendar(const std::vector<DiaryStats::DiaryDay>& days, const QD
         const char* uidName;
         const char* summary;
     } fields[] = {
-        {DiaryField::TestSubject, "sprawdzian", "Sprawdzian"},
-        {DiaryField::QuizSubject1, "kartkowka-1", "Kartkówka"},
-        {DiaryField::QuizSubject2, "kartkowka-2", "Kartkówka"},
+        {DiaryField::TestSubject, "-sprawdzian@vardel", "SUMMARY:Sprawdzian: "},
+        {DiaryField::QuizSubject1, "-kartkowka-1@vardel", "SUMMARY:Kartkówka: "},
+        {DiaryField::QuizSubject2, "-kartkowka-2@vardel", "SUMMARY:Kartkówka: "},
     };
-    const QString stampValue = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QByteArray stampLine =
+        "DTSTAMP:" + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + LineEnd;
 
     QByteArray out;
-    appendLine(out, QStringLiteral("BEGIN:VCALENDAR"));
-    appendLine(out, QStringLiteral("VERSION:2.0"));
-    appendLine(out, QStringLiteral("PRODID:-//Vardel//Dzienniczek ucznia//PL"));
-    appendLine(out, QStringLiteral("CALSCALE:GREGORIAN"));
+    out.reserve(qsizetype(days.size()) * 3 * 200 + 256);
+    for (const char* line :
+         {"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Vardel//Dzienniczek ucznia//PL", "CALSCALE:GREGORIAN"})
+        appendLine(out, line);
+    QByteArray summary;
     for (const DiaryStats::DiaryDay& day : days) {
         for (const auto& f : fields) {
             const QString subject = day.entry->text(f.field).trimmed();
             if (subject.isEmpty())
                 continue;
-            const QString start = dateValue(day.date);
-            appendLine(out, QStringLiteral("BEGIN:VEVENT"));
-            appendLine(out, QStringLiteral("UID:%1-%2@vardel").arg(start, QLatin1String(f.uidName)));
-            appendLine(out, QStringLiteral("DTSTAMP:") + stampValue);
-            appendLine(out, QStringLiteral("DTSTART;VALUE=DATE:") + start);
-            appendLine(out, QStringLiteral("DTEND;VALUE=DATE:") + dateValue(day.date.addDays(1)));
-            appendLine(
-                out,
-                QStringLiteral("SUMMARY:%1: %2").arg(QString::fromUtf8(f.summary), escapedText(subject)));
-            appendLine(out, QStringLiteral("END:VEVENT"));
+            out += "BEGIN:VEVENT\r\nUID:";
+            appendDate(out, day.date);
+            out += f.uidName;
+            out += LineEnd;
+            out += stampLine;
+            out += "DTSTART;VALUE=DATE:";
+            appendDate(out, day.date);
+            out += "\r\nDTEND;VALUE=DATE:";
+            appendDate(out, day.date.addDays(1));
+            out += LineEnd;
+            summary = f.summary;
+            summary += escapedText(subject).toUtf8();
+            appendLine(out, summary);
+            out += "END:VEVENT\r\n";
         }
     }
-    appendLine(out, QStringLiteral("END:VCALENDAR"));
+    appendLine(out, "END:VCALENDAR");
     return out;
 }

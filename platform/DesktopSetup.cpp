@@ -2,28 +2,16 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include "platform/ProgramPicture.h"
+#include "platform/QtTranslations.h"
 
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addPixmap(ProgramPicture::pixmap(QStringLiteral(":/icons/vardel-%1.png").arg(size), 1.0));
     return icon;
-}
-
-bool loadQtPolishTranslations(QCoreApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 void setUpDesktop(QApplication& app, const QString& desktopFileName) {

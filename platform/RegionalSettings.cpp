@@ -17,7 +17,51 @@ QString RegionalSettings::dateToStr(QDate date) const {
     return date.toString(shortDateFormat);
 }
 
+namespace {
+
+// The number written by the digits text[at, at + count), or -1 when one of them is no digit.
+int digitsAt(const QString& text, int at, int count) {
+    int number = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t ch = text.at(i).unicode();
+        if (ch < u'0' || ch > u'9')
+            return -1;
+        number = number * 10 + (ch - u'0');
+    }
+    return number;
+}
+
+// A date in one of the usual numeric formats, "yyyy-MM-dd" or "dd.MM.yyyy" with any separator,
+// written out in full: read directly, as the statistics and the exports read every key of the diary.
+// No value when the format is another or the text is not written that way; Qt's parser decides then.
+std::optional<QDate> fullNumericDate(const QString& format, const QString& text) {
+    if (format.size() != 10 || text.size() != 10)
+        return std::nullopt;
+    const bool yearFirst = format.startsWith(QLatin1String("yyyy")) &&
+                           format.mid(5, 2) == QLatin1String("MM") && format.mid(8, 2) == QLatin1String("dd");
+    const bool dayFirst = format.startsWith(QLatin1String("dd")) && format.mid(3, 2) == QLatin1String("MM") &&
+                          format.mid(6, 4) == QLatin1String("yyyy");
+    if (!yearFirst && !dayFirst)
+        return std::nullopt;
+    const int firstSeparator = yearFirst ? 4 : 2;
+    const int secondSeparator = yearFirst ? 7 : 5;
+    for (int at : {firstSeparator, secondSeparator}) {
+        if (format.at(at).isLetter() || format.at(at) == QLatin1Char('\'') || text.at(at) != format.at(at))
+            return std::nullopt;
+    }
+    const int year = digitsAt(text, yearFirst ? 0 : 6, 4);
+    const int month = digitsAt(text, yearFirst ? 5 : 3, 2);
+    const int day = digitsAt(text, yearFirst ? 8 : 0, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
+    return QDate(year, month, day); // invalid, as Qt's parser gives it, for a day that does not exist
+}
+
+} // namespace
+
 QDate RegionalSettings::strToDate(const QString& text) const {
+    if (const std::optional<QDate> date = fullNumericDate(shortDateFormat, text))
+        return *date;
     return QDate::fromString(text, shortDateFormat);
 }
 
@@ -84,8 +128,8 @@ std::optional<DaySpan> RegionalSettings::keyedDays(DaySpan span, int width) cons
     // the 22nd to the 28th of every month meet every month with every weekday, with two-digit days. A
     // format of numbers only has its longest key on a two-digit day of a two-digit month.
     const int sample = keyed.first.year();
-    const bool namesMonthsOrDays = shortDateFormat.contains(QLatin1String("MMM")) ||
-                                   shortDateFormat.contains(QLatin1String("ddd"));
+    const bool namesMonthsOrDays =
+        shortDateFormat.contains(QLatin1String("MMM")) || shortDateFormat.contains(QLatin1String("ddd"));
     const int firstMonth = namesMonthsOrDays ? 1 : 12;
     const int firstDay = namesMonthsOrDays ? 22 : 28;
     for (int month = firstMonth; month <= 12; ++month) {

@@ -128,11 +128,14 @@ lay_quiet_folder() {
 }
 
 # Copies the programs named after the first two arguments (Vardel, Kopia.exe) from the build's folder
-# $1 into the program folder $2.
+# $1 into the program folder $2; Vardel with the library of its windows.
 copy_programs() {
     local from=$1 to=$2 name
     shift 2
-    for name in "$@"; do cp "$from/$name" "$to/$name"; done
+    for name in "$@"; do
+        cp "$from/$name" "$to/$name"
+        [ "$name" != Vardel ] || cp "$from/libvardel-windows.so" "$to/libvardel-windows.so"
+    done
 }
 
 # Starts a program in the background and puts its process id into the variable named $1; the rest is

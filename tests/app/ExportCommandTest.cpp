@@ -6,7 +6,6 @@
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
-#include "fakes/FakePlatform.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -16,7 +15,7 @@ protected:
     QTemporaryDir dir;
     QString folder = dir.path() + QStringLiteral("/program/");
     QString outside = dir.path() + QStringLiteral("/out/");
-    FakePlatform platform{folder};
+    ProgramPlace place{folder, QString(), RegionalSettings::polishDefaults()};
     QByteArray diary = diaryRecord(QStringLiteral("2004-03-08"), QStringLiteral("Chemia")) +
                        diaryRecord(QStringLiteral("2004-03-09"));
 
@@ -46,9 +45,9 @@ protected:
 TEST_F(ExportCommandTest, BothExportsAreWrittenWhereAskedAndNothingInTheProgramFolderChanges) {
     const auto before = programFolderFiles();
     const CommandResult calendar =
-        runExport(platform, DiaryExport::Kind::TestsCalendar, outside + QStringLiteral("k.ics"));
+        runExport(place, DiaryExport::Kind::TestsCalendar, outside + QStringLiteral("k.ics"));
     const CommandResult sheet =
-        runExport(platform, DiaryExport::Kind::MarksSheet, outside + QStringLiteral("o.csv"));
+        runExport(place, DiaryExport::Kind::MarksSheet, outside + QStringLiteral("o.csv"));
     EXPECT_EQ(calendar.status, ExitDone);
     EXPECT_EQ(calendar.message, QString());
     EXPECT_EQ(sheet.status, ExitDone);
@@ -62,7 +61,7 @@ TEST_F(ExportCommandTest, BothExportsAreWrittenWhereAskedAndNothingInTheProgramF
 TEST_F(ExportCommandTest, AWriteProtectedDiaryIsExportedAsAnyOther) {
     WriteProtection readOnly(folder + QStringLiteral("dane.ekd"));
     const QString target = outside + QStringLiteral("k.ics");
-    EXPECT_EQ(runExport(platform, DiaryExport::Kind::TestsCalendar, target).status, ExitDone);
+    EXPECT_EQ(runExport(place, DiaryExport::Kind::TestsCalendar, target).status, ExitDone);
     EXPECT_TRUE(readFileBytes(target).contains("Chemia"));
 }
 
@@ -72,7 +71,7 @@ TEST_F(ExportCommandTest, AFailureSaysWhyInOneLineAndLeavesTheOldFileWhole) {
     makeWritableForAnyone(target);
     {
         WriteProtection noNewFiles(target, WriteProtection::Folder);
-        const CommandResult result = runExport(platform, DiaryExport::Kind::TestsCalendar, target);
+        const CommandResult result = runExport(place, DiaryExport::Kind::TestsCalendar, target);
         EXPECT_EQ(result.status, ExitFailed);
         EXPECT_TRUE(result.message.startsWith(QStringLiteral("Vardel: nie udało się zapisać pliku ") +
                                               target + QStringLiteral(": ")))
@@ -82,15 +81,15 @@ TEST_F(ExportCommandTest, AFailureSaysWhyInOneLineAndLeavesTheOldFileWhole) {
     EXPECT_EQ(readFileBytes(target), "the calendar of last week");
 
     QFile::remove(folder + QStringLiteral("dane.ekd"));
-    const CommandResult unread = runExport(platform, DiaryExport::Kind::MarksSheet, target);
+    const CommandResult unread = runExport(place, DiaryExport::Kind::MarksSheet, target);
     EXPECT_EQ(unread.status, ExitFailed);
     EXPECT_TRUE(
         unread.message.startsWith(QStringLiteral("Vardel: nie udało się odczytać dziennika ") + folder))
         << unread.message.toStdString();
     EXPECT_EQ(readFileBytes(target), "the calendar of last week");
 
-    platform.folderProblem = QStringLiteral("Nazwa folderu programu zawiera znaki…\r\nZmień nazwę.");
-    const CommandResult refused = runExport(platform, DiaryExport::Kind::MarksSheet, target);
+    place.folderProblem = QStringLiteral("Nazwa folderu programu zawiera znaki…\r\nZmień nazwę.");
+    const CommandResult refused = runExport(place, DiaryExport::Kind::MarksSheet, target);
     EXPECT_EQ(refused.status, ExitFailed);
     EXPECT_EQ(refused.message, QStringLiteral("Vardel: Nazwa folderu programu zawiera znaki… Zmień nazwę."));
 }

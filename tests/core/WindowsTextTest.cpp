@@ -172,3 +172,23 @@ TEST(RegionalSettings, PolishDefaultsWriteAndReadDateKeys) {
     EXPECT_EQ(polish.timeToStr(QTime(14, 5, 9)), QStringLiteral("14:05:09"));
     EXPECT_EQ(polish.weekdayNames[2], QStringLiteral("środa"));
 }
+
+// Keys are read directly in the usual numeric formats; what is read must be what Qt's own parser reads.
+TEST(RegionalSettings, ADateKeyReadsAsQtsParserReadsItInEveryFormat) {
+    const char* const formats[] = {"yyyy-MM-dd", "dd.MM.yyyy", "yyyy/MM/dd",
+                                   "d.M.yyyy",   "yyyyxMMxdd", "dd-MM-yy"};
+    const char* const texts[] = {"2003-03-15", "2004-02-29", "2003-02-29",     "2003-13-01", "2003-00-10",
+                                 "0000-01-01", "9999-12-31", "2003-3-15",      "2003-03-5",  "2003 03 15",
+                                 "2003/03/15", "15.03.2003", "31.04.2003",     "5.3.2003",   "15.03.03",
+                                 "15-03-03",   "2003x03x15", "２００３-03-15", "2003-03-1a", "",
+                                 " 2003-03-15"};
+    for (const char* format : formats) {
+        RegionalSettings regional = RegionalSettings::polishDefaults();
+        regional.shortDateFormat = QString::fromLatin1(format);
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(format) + " " + text);
+            EXPECT_EQ(regional.strToDate(QString::fromUtf8(text)),
+                      QDate::fromString(QString::fromUtf8(text), regional.shortDateFormat));
+        }
+    }
+}

@@ -160,8 +160,9 @@ expect_status() { # $1: the status, the rest the command line; the status stays 
     fi
 }
 
+# Without the library of the windows beside it: the exports need none, the window says it is missing.
 mkdir "$work/empty"
-copy_programs "$1" "$work/empty" Vardel
+cp "$1/Vardel" "$work/empty/Vardel"
 expect_status 1 "$work/empty/Vardel" --export-ics "$work/empty/out.ics"
 if [ "$(wc -l <"$work/said.err")" -ne 1 ] || [ -e "$work/empty/out.ics" ]; then
     echo "a missing dane.ekd: one line on stderr and no file expected, got:"
@@ -172,6 +173,12 @@ fi
 expect_status 1 "$work/empty/Vardel" --export-csv "$work/empty/out.csv"
 [ "$(wc -l <"$work/said.err")" -eq 1 ] || { echo "--export-csv without dane.ekd said:"; cat "$work/said.err"; exit 1; }
 [ "$(ls "$work/empty")" = "Vardel" ] || { echo "a failed export left files:"; ls "$work/empty"; exit 1; }
+cp "$work/dane.ekd" "$work/empty/dane.ekd"
+expect_status 0 "$work/empty/Vardel" --export-ics "$work/empty/out.ics"
+cmp -s <(grep -v '^DTSTAMP' "$work/empty/out.ics") <(grep -v '^DTSTAMP' "$work/out.ics") ||
+    { echo "the export beside Vardel alone differs"; exit 1; }
+expect_status 1 "$work/empty/Vardel"
+grep -q 'libvardel-windows.so' "$work/said.err" || { echo "a missing library of the windows was not named:"; cat "$work/said.err"; exit 1; }
 
 expect_status 1 "$work/Vardel" --export-ics "$work/nowhere/out.ics"
 expect_status 1 "$work/Vardel" --export-csv "$work/nowhere/out.csv"

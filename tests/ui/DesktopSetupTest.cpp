@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include "platform/DesktopSetup.h"
+#include "platform/QtTranslations.h"
 #include "platform/ProgramPicture.h"
 #include "platform/QtPlatform.h"
 
