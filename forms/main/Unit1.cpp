@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -106,6 +107,14 @@ void TForm1::Timer1Timer() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && handleSideMenuMouseMove(watched))
         return true;
+    if (event->type() == QEvent::KeyPress &&
+        handleSideMenuKey(watched, static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress && watched == Image2 &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        showToday();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (watched == Belka || watched == Napis) {

@@ -24,6 +24,8 @@
 #include <array>
 
 #include <QDate>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "diary/DiaryTable.h"
@@ -145,6 +147,13 @@ public:
     void markCalendarMonth();
     FlatButton* FlatButton30 = nullptr; // "Statystyki"
     FlatPanel* StatystykiMenu = nullptr;
+
+    // Keyboard (Unit1Keys.cpp): the shortcuts' commands besides the side menu's.
+    void storeEntryNow();   // Ctrl+S: the store of a day change, without changing the day
+    void showPreviousDay(); // Alt+Left
+    void showNextDay();     // Alt+Right
+    void showToday();       // Alt+Home, and a click on the calendar picture Image2
+    void enterSidePanel();  // F10: the focus on "Wpis", its sub-menu open
 
     // The title animation: the five texts, the text shown (1 to 5) and the next letter of it to type.
     void Timer2Timer();
@@ -278,6 +287,17 @@ private:
     void buildTitleAnimation();
     void buildShortcuts();
     bool handleSideMenuMouseMove(QObject* watched);
+    // A main button of the side panel, its sub-menu and the handler that opens it.
+    struct SideMenuEntry {
+        FlatButton* button;
+        FlatPanel* subMenu;
+        void (TForm1::*open)();
+    };
+    QList<SideMenuEntry> sideMenuEntries() const;
+    void focusMainButton(int index);
+    void leaveSidePanel();
+    bool handleSideMenuKey(QObject* watched, int key);
+    void connectMainButtonClicks();
     void setCalendarDate(QDate date);
     void onCalendarSelectionChanged();
     void onCalendarClicked();
@@ -289,4 +309,5 @@ private:
     bool m_closeStepStored = false; // the last close step stored the entry and the notes
     bool m_settingCalendarFromCode = false;
     bool m_dayChosenByThisClick = false;
+    QPointer<QWidget> m_focusBeforeSidePanel; // where Escape in the side panel gives the focus back
 };

@@ -62,21 +62,23 @@ void TForm1::buildSideMenus() {
             button->setGeometry(1, itemTop, MenuWidth - 2, 20);
             button->setToolTip(item.hint);
             connect(button, &QPushButton::clicked, this, item.click);
+            button->installEventFilter(this); // the arrow keys, Enter and Escape (Unit1Keys.cpp)
             itemTop += step;
         }
         menu->raise(); // an open sub-menu lies over the main buttons below it
         return menu;
     };
-    WpisMenu = makeSubMenu(
-        "WpisMenu", 72, 19,
-        {{"FlatButton18", QStringLiteral("Najbliższy sprawdzian"),
-          QStringLiteral("Jeżeli chcesz wiedzieć kiedy masz najbliższy sprawdzian kliknij tu"),
-          &TForm1::FlatButton18Click},
-         {"FlatButton19", QStringLiteral("Ładuj przedmioty"),
-          QStringLiteral("Aby załadować w pola przedmiotów dzisiejsze lekcje kliknij tu"),
-          &TForm1::FlatButton19Click},
-         {"FlatButton21", QStringLiteral("Drukuj wpis"),
-          QStringLiteral("Kliknij tu, jeżeli chcesz wydrukować wpis..."), &TForm1::FlatButton21Click}});
+    WpisMenu =
+        makeSubMenu("WpisMenu", 72, 19,
+                    {{"FlatButton18", QStringLiteral("Najbliższy sprawdzian"),
+                      QStringLiteral("Jeżeli chcesz wiedzieć kiedy masz najbliższy sprawdzian kliknij tu"),
+                      &TForm1::FlatButton18Click},
+                     {"FlatButton19", QStringLiteral("Ładuj przedmioty"),
+                      QStringLiteral("Aby załadować w pola przedmiotów dzisiejsze lekcje kliknij tu"),
+                      &TForm1::FlatButton19Click},
+                     {"FlatButton21", QStringLiteral("Drukuj wpis"),
+                      QStringLiteral("Kliknij tu, jeżeli chcesz wydrukować wpis... (Ctrl+P)"),
+                      &TForm1::FlatButton21Click}});
     MenuWyczysc = makeSubMenu(
         "MenuWyczysc", 101, 19,
         {{"FlatButton13", QStringLiteral("Tylko oceny"),
@@ -103,7 +105,7 @@ void TForm1::buildSideMenus() {
           &TForm1::FlatButton29Click}});
     MenuPomoc = makeSubMenu(
         "MenuPomoc", 197, 19,
-        {{"FlatButton12", QStringLiteral("O programie"), QStringLiteral("Informacje o programie"),
+        {{"FlatButton12", QStringLiteral("O programie"), QStringLiteral("Informacje o programie (F1)"),
           &TForm1::FlatButton12Click},
          {"FlatButton11", QStringLiteral("Strona WWW"),
           QStringLiteral("Strona WWW autora programu. Znajdziesz tam także wiele innych programów..."),
@@ -128,6 +130,7 @@ void TForm1::buildSideMenus() {
     connect(FlatButton1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(FlatButton1->mapToGlobal(at)); });
 
+    connectMainButtonClicks();
     setMouseTracking(true);
 }
 

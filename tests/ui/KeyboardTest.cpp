@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+
+#include "controls/FlatButton.h"
+#include "controls/FlatEdit.h"
+#include "controls/FlatMemo.h"
+#include "controls/FlatPanel.h"
+#include "support/TestFiles.h"
+#include "ui/StatsWindowHarness.h"
+
+namespace {
+
+// Today is Friday 5 March 2004, stored with its test.
+struct KeyboardHarness : StatsWindowHarness {
+    KeyboardHarness() : StatsWindowHarness(diaryOf({{"2004-03-05", {}, "Fizyka"}})) {
+        QApplication::setActiveWindow(form);
+    }
+    void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+    // The diary file's record of the day, as stored; an empty entry when the day has none.
+    TDiaryEntry stored(const char* key) const {
+        const QByteArray file = readFileBytes(diaryPath());
+        for (qsizetype at = 0; at + TDiaryEntry::Size <= file.size(); at += TDiaryEntry::Size) {
+            TDiaryEntry entry;
+            std::copy_n(file.constData() + at, TDiaryEntry::Size, entry.bytes.data());
+            if (entry.text(DiaryField::EntryDate) == QLatin1String(key))
+                return entry;
+        }
+        return TDiaryEntry();
+    }
+};
+
+} // namespace
+
+TEST(Keyboard, F1CtrlPAndCtrlFOpenTheirWindowsFromAnyField) {
+    KeyboardHarness h;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QDialog* window;
+    } cases[] = {
+        {Qt::Key_F1, Qt::NoModifier, h.aboutWindow},
+        {Qt::Key_P, Qt::ControlModifier, h.printPreview},
+        {Qt::Key_F, Qt::ControlModifier, h.searchWindow},
+    };
+    for (const auto& c : cases) {
+        for (QWidget* field :
+             {static_cast<QWidget*>(h.form->Combobox3), static_cast<QWidget*>(h.form->MarkEdits[7]),
+              static_cast<QWidget*>(h.form->editor)}) {
+            SCOPED_TRACE(c.window->windowTitle().toStdString() + " from " +
+                         field->objectName().toStdString());
+            QApplication::setActiveWindow(h.form);
+            field->setFocus();
+            QDialog* opened = nullptr;
+            h.whileModal([&] { h.press(field, c.key, c.modifiers); },
+                         [&](QDialog& window) { opened = &window; });
+            EXPECT_EQ(opened, c.window);
+        }
+    }
+}
+
+TEST(Keyboard, CtrlSStoresTheEntryOnScreenWithoutChangingTheDay) {
+    KeyboardHarness h;
+    h.form->Combobox1->setFocus();
+    h.form->Combobox1->selectAll();
+    QTest::keyClicks(h.form->Combobox1, QStringLiteral("Chemia"));
+    EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject), QStringLiteral("Fizyka"));
+    h.press(h.form->Combobox1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject), QStringLiteral("Chemia"));
+    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-05"));
+    EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Chemia"));
+}
+
+TEST(Keyboard, AltArrowsStepThroughTheDaysAndAltHomeOrTheCalendarPictureComesBackToToday) {
+    KeyboardHarness h;
+    FlatEdit* test = h.form->Combobox1;
+    test->setFocus();
+    test->setText(QStringLiteral("Historia"));
+    h.press(test, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 6));
+    EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject),
+              QStringLiteral("Historia")); // stored first
+    EXPECT_EQ(test->text(), QString());
+    h.press(test, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(test->text(), QStringLiteral("Historia"));
+    h.press(h.form->RichEdit1, Qt::Key_Left, Qt::AltModifier);
+    h.press(h.form->RichEdit1, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 3));
+    h.press(h.form->SubjectEdits[0], Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-05"));
+
+    h.press(test, Qt::Key_Right, Qt::AltModifier);
+    ASSERT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 6));
+    QTest::mouseClick(h.form->Image2, Qt::LeftButton);
+    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_TRUE(h.form->Image2->toolTip().endsWith(QStringLiteral("(Alt+Home)")));
+    EXPECT_TRUE(h.button("FlatButton12")->toolTip().endsWith(QStringLiteral("(F1)")));
+    EXPECT_TRUE(h.button("FlatButton21")->toolTip().endsWith(QStringLiteral("(Ctrl+P)")));
+}
+
+TEST(Keyboard, TheSidePanelIsWalkedByTheArrowKeysThroughEverySubMenu) {
+    KeyboardHarness h;
+    const struct {
+        const char* button;
+        const char* subMenu;
+        int height;
+        QStringList items;
+    } panel[] = {
+        {"FlatButton17", "WpisMenu", 60, strings({"FlatButton18", "FlatButton19", "FlatButton21"})},
+        {"FlatButton1", "MenuWyczysc", 77,
+         strings({"FlatButton13", "FlatButton14", "FlatButton15", "FlatButton16"})},
+        {"FlatButton5", "KopiaMenu", 39, strings({"FlatButton7", "FlatButton8"})},
+        {"FlatButton22", "InneMenu", 41, strings({"FlatButton23", "FlatButton29"})},
+        {"FlatButton9", "MenuPomoc", 39, strings({"FlatButton12", "FlatButton11"})},
+        {"FlatButton30", "StatystykiMenu", 77,
+         strings({"FlatButton31", "FlatButton32", "FlatButton33", "FlatButton34"})},
+    };
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto openMenus = [&] {
+        QStringList open;
+        for (const auto& entry : panel)
+            if (h.menu(entry.subMenu)->height() != 0)
+                open << QString::fromLatin1(entry.subMenu) + QLatin1Char('=') +
+                            QString::number(h.menu(entry.subMenu)->height());
+        return open;
+    };
+    h.form->Combobox2->setFocus();
+    h.press(h.form->Combobox2, Qt::Key_F10);
+    for (int step = 0; step <= 6; ++step) { // round the panel, back to "Wpis"
+        const auto& entry = panel[step % 6];
+        SCOPED_TRACE(entry.button);
+        ASSERT_EQ(focused(), h.button(entry.button));
+        EXPECT_EQ(openMenus(), QStringList(QString::fromLatin1(entry.subMenu) + QLatin1Char('=') +
+                                           QString::number(entry.height)));
+        if (step < 6) {
+            h.press(focused(), Qt::Key_Right);
+            for (int item = 0; item <= entry.items.size(); ++item) { // round the sub-menu
+                EXPECT_EQ(focused()->objectName(), entry.items[item % entry.items.size()]);
+                h.press(focused(), Qt::Key_Down);
+            }
+            h.press(focused(), Qt::Key_Up);
+            EXPECT_EQ(focused()->objectName(), entry.items.first());
+            h.press(focused(), Qt::Key_Left);
+            EXPECT_EQ(focused(), h.button(entry.button));
+            h.press(focused(), Qt::Key_Down);
+        }
+    }
+    h.press(focused(), Qt::Key_Up);
+    EXPECT_EQ(focused(), h.button("FlatButton30"));
+    h.press(focused(), Qt::Key_Escape);
+    EXPECT_TRUE(openMenus().isEmpty());
+    EXPECT_EQ(focused(), h.form->Combobox2);
+}
+
+TEST(Keyboard, EnterRunsASubMenuCommandAsAClickAndAClickOnAMainButtonOpensItsSubMenu) {
+    KeyboardHarness h;
+    h.form->SubjectEdits[2]->setFocus();
+    h.press(h.form->SubjectEdits[2], Qt::Key_F10);
+    h.press(QApplication::focusWidget(), Qt::Key_Up); // round to "Statystyki"
+    h.press(QApplication::focusWidget(), Qt::Key_Up); // "Pomoc"
+    h.press(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), h.button("FlatButton12")); // "O programie"
+    QDialog* opened = nullptr;
+    int subMenuWhileOpen = -1;
+    h.whileModal([&] { h.press(QApplication::focusWidget(), Qt::Key_Return); },
+                 [&](QDialog& window) {
+                     opened = &window;
+                     subMenuWhileOpen = h.menu("MenuPomoc")->height();
+                 });
+    EXPECT_EQ(opened, h.aboutWindow);
+    EXPECT_EQ(subMenuWhileOpen, 39); // as a click: "O programie" shuts its sub-menu after the window
+    EXPECT_EQ(h.menu("MenuPomoc")->height(), 0);
+    EXPECT_EQ(h.form->focusWidget(), h.form->SubjectEdits[2]); // the main window's, active again
+
+    QTest::mouseClick(h.button("FlatButton22"), Qt::LeftButton);
+    EXPECT_EQ(h.menu("InneMenu")->height(), 41);
+}
