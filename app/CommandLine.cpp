@@ -7,6 +7,7 @@ namespace {
 
 const QString ExportIcsName = QStringLiteral("export-ics");
 const QString ExportCsvName = QStringLiteral("export-csv");
+const QString RemindName = QStringLiteral("remind");
 const QString HelpName = QStringLiteral("help");
 
 // Qt reads these itself (QGuiApplication and QApplication strip them from the arguments): they start
@@ -40,9 +41,10 @@ const char* const QtOptionsWithValue[] = {"platform",
 const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"};
 
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Vardel – dzienniczek ucznia. Bez opcji otwiera okno programu; z opcją eksportu "
-                       "zapisuje plik z dziennika leżącego obok programu i kończy pracę bez okna."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Vardel – dzienniczek ucznia. Bez opcji otwiera okno programu. Z opcją eksportu zapisuje plik z "
+        "dziennika leżącego obok programu, z opcją --remind przypomina o najbliższych sprawdzianach; "
+        "w obu razach kończy pracę bez okna."));
     parser.addOption(QCommandLineOption(
         ExportIcsName,
         QStringLiteral("Zapisuje sprawdziany i kartkówki do <plik> w formacie kalendarza (.ics)."),
@@ -50,6 +52,9 @@ void describeOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         ExportCsvName, QStringLiteral("Zapisuje oceny do <plik> w formacie arkusza (.csv, średniki)."),
         QStringLiteral("plik")));
+    parser.addOption(QCommandLineOption(
+        RemindName, QStringLiteral("Przypomina powiadomieniem na pulpicie o sprawdzianach i kartkówkach "
+                                   "od dziś do następnego dnia szkolnego i wypisuje je.")));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), HelpName},
                                         QStringLiteral("Wypisuje opcje programu i kończy pracę.")));
     for (const char* name : QtOptionsWithValue) {
@@ -109,14 +114,18 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const bool help = parser.isSet(HelpName);
     const bool ics = parser.isSet(ExportIcsName);
     const bool csv = parser.isSet(ExportCsvName);
-    if (int(help) + int(ics) + int(csv) > 1)
-        return refused(QStringLiteral("Podaj tylko jedną z opcji --help, --export-ics, --export-csv."));
+    const bool remind = parser.isSet(RemindName);
+    if (int(help) + int(ics) + int(csv) + int(remind) > 1)
+        return refused(
+            QStringLiteral("Podaj tylko jedną z opcji --help, --export-ics, --export-csv, --remind."));
     if (help)
         return {CommandLine::Help, QString(), QString()};
-    if (!ics && !csv)
+    if (!ics && !csv && !remind)
         return {CommandLine::Window, QString(), QString()};
     if (!parser.positionalArguments().isEmpty())
         return refused(QStringLiteral("Nieznany argument „%1”.").arg(parser.positionalArguments().first()));
+    if (remind)
+        return {CommandLine::Remind, QString(), QString()};
     const QStringList files = parser.values(ics ? ExportIcsName : ExportCsvName);
     if (files.size() > 1)
         return refused(QStringLiteral("Opcję eksportu podaj raz."));

@@ -12,6 +12,7 @@ struct CommandLine {
         Help,      // the options, on standard output
         ExportIcs, // the tests and quizzes into `file`
         ExportCsv, // the marks into `file`
+        Remind,    // the tests and quizzes of today up to the next school day, as a notification
         Refused,   // an option the program does not know, or a mode without its file: `message`
     };
     Mode mode = Window;

@@ -3,9 +3,12 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 
 #include "app/ExportCommand.h"
+#include "app/RemindCommand.h"
+#include "platform/DBusNotifier.h"
 #include "platform/QtTranslations.h"
 
 namespace {
@@ -40,6 +43,14 @@ int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
                       command.mode == CommandLine::ExportIcs ? DiaryExport::Kind::TestsCalendar
                                                              : DiaryExport::Kind::MarksSheet,
                       command.file);
+        if (!result.message.isEmpty())
+            print(stderr, result.message + QLatin1Char('\n'));
+        return result.status;
+    }
+    case CommandLine::Remind: {
+        DBusNotifier notifier;
+        const RemindResult result = runRemind(ProgramPlace::ofThisProgram(), QDate::currentDate(), notifier);
+        print(stdout, result.printed);
         if (!result.message.isEmpty())
             print(stderr, result.message + QLatin1Char('\n'));
         return result.status;

@@ -5,15 +5,18 @@
 #include <QTableWidget>
 
 #include "controls/FlatButton.h"
+#include "controls/FlatCheckBox.h"
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
 #include "forms/DiaryScreen.h"
 #include "forms/main/PolishDateCaption.h"
 #include "forms/stats/StatsTable.h"
+#include "platform/AutostartEntry.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 
 TSprawdziany::TSprawdziany(Platform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {460, 340},
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {460, 368},
                    FlatStyle::White,
                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
                     QStringLiteral("Panel4")}),
@@ -43,13 +46,22 @@ void TSprawdziany::createControls() {
                            Tabela->viewport(), 8, 8);
     PustoLabel->adjustSize();
 
+    Przypominaj =
+        new FlatCheckBox(QStringLiteral("Przypominaj"), QStringLiteral("Przypominaj po zalogowaniu"), this);
+    Przypominaj->setGeometry(10, 302, 300, 17);
+    Przypominaj->setBorderColor(FlatStyle::TitleBlue);
+    Przypominaj->setToolTip(QStringLiteral("Po zalogowaniu pulpit pokaże powiadomienie o sprawdzianach i "
+                                           "kartkówkach na dziś i następny dzień szkolny"));
+    Przypominaj->setAccessibleDescription(Przypominaj->toolTip());
+    connect(Przypominaj, &QCheckBox::clicked, this, &TSprawdziany::PrzypominajClick);
+
     PodpowiedzLabel =
         makeLabel(QStringLiteral("PodpowiedzLabel"),
-                  QStringLiteral("Kliknij dwukrotnie wiersz, aby zobaczyć ten dzień."), this, 8, 310);
+                  QStringLiteral("Kliknij dwukrotnie wiersz, aby zobaczyć ten dzień."), this, 8, 338);
     FlatButton1 = new FlatButton(
         QStringLiteral("FlatButton1"), QStringLiteral("Zamknij"), this,
         {FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue, FlatStyle::TitleBlue});
-    FlatButton1->setGeometry(370, 304, 82, 25);
+    FlatButton1->setGeometry(370, 332, 82, 25);
     FlatButton1->setToolTip(QStringLiteral("Zamyka to okno"));
     connect(FlatButton1, &QPushButton::clicked, this, &TSprawdziany::FlatButton1Click);
 }
@@ -88,7 +100,15 @@ void TSprawdziany::FormShow() {
     PodpowiedzLabel->setVisible(!tests.isEmpty());
     if (!tests.isEmpty())
         Tabela->setCurrentCell(0, 0);
+    Przypominaj->setChecked(AutostartEntry::ofThisProgram().pointsHere());
     Tabela->setFocus();
+}
+
+void TSprawdziany::PrzypominajClick() {
+    const AutostartEntry entry = AutostartEntry::ofThisProgram();
+    const bool wanted = Przypominaj->isChecked();
+    runGuarded(m_platform, [&] { wanted ? entry.write() : entry.remove(); });
+    Przypominaj->setChecked(entry.pointsHere());
 }
 
 void TSprawdziany::TabelaActivated(int row) {

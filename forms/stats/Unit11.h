@@ -3,7 +3,9 @@
 // The window "Sprawdziany": every test and quiz of today and the next 30 days, in date order, read
 // from the main window's table and the entry on screen as the fields hold it at the showing; it
 // stores nothing itself. A double click or Enter on a row shows that day in the main window as a
-// click in its calendar does (the day on screen is stored first) and closes the window.
+// click in its calendar does (the day on screen is stored first) and closes the window. Below the
+// list, "Przypominaj po zalogowaniu" shows whether the login reminder's autostart entry is there and
+// points at this program; ticking it writes the entry, clearing it removes the entry.
 
 #include <QDate>
 #include <QList>
@@ -11,6 +13,7 @@
 #include "controls/FramedWindow.h"
 
 class FlatButton;
+class FlatCheckBox;
 class QLabel;
 class QTableWidget;
 class DiaryScreen;
@@ -22,12 +25,14 @@ public:
     void FormShow();
     void TabelaActivated(int row);
     void FlatButton1Click(); // "Zamknij"
+    void PrzypominajClick();
 
     QLabel* Label1 = nullptr;     // the title
     QLabel* OkresLabel = nullptr; // the days the list covers
     QLabel* PustoLabel = nullptr; // shown when the list is empty
     QLabel* PodpowiedzLabel = nullptr;
     QTableWidget* Tabela = nullptr;
+    FlatCheckBox* Przypominaj = nullptr; // the login reminder
     FlatButton* FlatButton1 = nullptr;
 
 protected:

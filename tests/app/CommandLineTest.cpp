@@ -31,6 +31,8 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
         {"--export-ics=/tmp/x.ics", CommandLine::ExportIcs, "/tmp/x.ics", ""},
         {"--export-csv|oceny.csv", CommandLine::ExportCsv, "oceny.csv", ""},
         {"-export-csv|oceny.csv", CommandLine::ExportCsv, "oceny.csv", ""},
+        {"--remind", CommandLine::Remind, "", ""},
+        {"-remind", CommandLine::Remind, "", ""},
         {"--bogus", CommandLine::Refused, "", "Nieznana opcja „--bogus”."},
         {"-x=1", CommandLine::Refused, "", "Nieznana opcja „-x”."},
         {"--export-ics", CommandLine::Refused, "", "Po opcji „--export-ics” podaj nazwę pliku."},
@@ -39,6 +41,10 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
         {"--export-ics|a.ics|--export-csv|b.csv", CommandLine::Refused, "", "Podaj tylko jedną"},
         {"--export-ics|a.ics|--export-ics|b.ics", CommandLine::Refused, "", "Opcję eksportu podaj raz."},
         {"--export-ics|a.ics|zbędny", CommandLine::Refused, "", "Nieznany argument „zbędny”."},
+        {"--remind|jutro", CommandLine::Refused, "", "Nieznany argument „jutro”."},
+        {"--remind=1", CommandLine::Refused, "", "Opcja „--remind” nie przyjmuje wartości."},
+        {"--remind|--export-csv|b.csv", CommandLine::Refused, "", "Podaj tylko jedną"},
+        {"--remind|--remind", CommandLine::Remind, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -58,7 +64,7 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
 TEST(CommandLine, TheHelpListsTheProgramsOwnOptionsOnly) {
     const QString help = commandLineHelp(QStringLiteral("vardel"));
     EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: vardel [opcje]\n"))) << help.toStdString();
-    for (const char* option : {"--export-ics <plik>", "--export-csv <plik>", "-h, --help"})
+    for (const char* option : {"--export-ics <plik>", "--export-csv <plik>", "--remind", "-h, --help"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const char* qtOption : {"platform", "session", "stylesheet"})
         EXPECT_FALSE(help.contains(QLatin1String(qtOption))) << qtOption;

@@ -14,6 +14,7 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
+#include "platform/AutostartEntry.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -147,6 +148,10 @@ int main(int argc, char** argv) {
     writeFileBytes(year.planPath(), samplePlan());
     year.start();
     ok = save(*year.averagesWindow, out, "averages-window.png") && ok;
+    // The login reminder switched on, in an autostart folder of the tool's own.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    AutostartEntry::ofThisProgram().write();
     ok = save(*year.testsWindow, out, "tests-window.png") && ok;
     year.searchWindow->ensureControlsBuilt();
     year.searchWindow->Zapytanie->setText(QStringLiteral("fizyka 5"));

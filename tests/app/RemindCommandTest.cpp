@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/CommandLine.h"
+#include "app/RemindCommand.h"
+#include "platform/DBusNotifier.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// The desktop's notification service as the reminder sees it: every notification recorded, and
+// answering or not as the test says.
+struct RecordingNotifier : DesktopNotifier {
+    bool answers = true;
+    struct Notification {
+        QString summary;
+        QStringList lines;
+    };
+    QList<Notification> sent;
+    bool notify(const QString& summary, const QStringList& bodyLines) override {
+        sent.append({summary, bodyLines});
+        return answers;
+    }
+};
+
+// Some days of the diary: the date key, the test and the first quiz.
+QByteArray diaryOf(std::initializer_list<std::array<const char*, 3>> days) {
+    QByteArray file;
+    for (const auto& day : days) {
+        TDiaryEntry entry;
+        entry.setText(DiaryField::EntryDate, QString::fromLatin1(day[0]));
+        entry.setText(DiaryField::TestSubject, QString::fromUtf8(day[1]));
+        entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day[2]));
+        file.append(reinterpret_cast<const char*>(entry.bytes.data()), TDiaryEntry::Size);
+    }
+    return file;
+}
+
+class RemindCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString folder = dir.path() + QLatin1Char('/');
+    ProgramPlace place{folder, QString(), RegionalSettings::polishDefaults()};
+    RecordingNotifier notifier;
+    const QDate friday{2004, 3, 5};
+
+    void lay(const QByteArray& diary) { writeFileBytes(folder + QStringLiteral("dane.ekd"), diary); }
+    QStringList folderFiles() const {
+        QStringList files;
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                QDir::Hidden | QDir::System))
+            files << file.fileName() + QLatin1Char(' ') + QString::number(file.size()) + QLatin1Char(' ') +
+                         file.lastModified().toString(Qt::ISODateWithMs);
+        return files;
+    }
+};
+
+} // namespace
+
+TEST_F(RemindCommandTest, OneNotificationAndTheSameLinesOnTheTerminal) {
+    lay(diaryOf({{"2004-03-08", "Historia", ""},
+                 {"2004-03-05", "Matematyka", "Fizyka"},
+                 {"2004-03-09", "Chemia", ""},
+                 {"2004-03-04", "Polski", ""}}));
+    const QStringList before = folderFiles();
+    const RemindResult result = runRemind(place, friday, notifier);
+    const QStringList lines = {QStringLiteral("Dziś: sprawdzian – Matematyka"),
+                               QStringLiteral("Dziś: kartkówka – Fizyka"),
+                               QStringLiteral("Poniedziałek: sprawdzian – Historia")};
+    EXPECT_EQ(result.status, ExitDone);
+    EXPECT_EQ(result.message, QString());
+    EXPECT_EQ(result.printed, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    ASSERT_EQ(notifier.sent.size(), 1);
+    EXPECT_EQ(notifier.sent[0].summary, QStringLiteral("Sprawdziany i kartkówki"));
+    EXPECT_EQ(notifier.sent[0].lines, lines);
+    EXPECT_EQ(folderFiles(), before);
+}
+
+TEST_F(RemindCommandTest, WithoutAServiceTheTerminalHearsItAndANoteSaysWhy) {
+    lay(diaryOf({{"2004-03-06", "", "Biologia"}}));
+    notifier.answers = false;
+    const RemindResult result = runRemind(place, friday, notifier);
+    EXPECT_EQ(result.status, ExitDone);
+    EXPECT_EQ(result.printed, QStringLiteral("Jutro: kartkówka – Biologia\n"));
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Vardel: ")));
+    EXPECT_TRUE(result.message.contains(QStringLiteral("powiadomień")));
+    EXPECT_FALSE(result.message.contains(QLatin1Char('\n')));
+}
+
+TEST_F(RemindCommandTest, NothingComingMeansNoNotificationAndNoWord) {
+    for (const QByteArray& diary : {QByteArray(), diaryOf({{"2004-03-09", "Chemia", ""},
+                                                           {"2004-03-04", "Polski", ""},
+                                                           {"2004-03-05", "   ", "  "}})}) {
+        lay(diary);
+        const RemindResult result = runRemind(place, friday, notifier);
+        EXPECT_EQ(result.status, ExitDone);
+        EXPECT_EQ(result.printed, QString());
+        EXPECT_EQ(result.message, QString());
+        EXPECT_TRUE(notifier.sent.isEmpty());
+    }
+}
+
+TEST_F(RemindCommandTest, AnUnreadableDiaryOrFolderFailsWithOnePolishLine) {
+    RemindResult result = runRemind(place, friday, notifier); // no dane.ekd
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Vardel: nie udało się odczytać dziennika ") +
+                                          folder + QStringLiteral("dane.ekd: ")))
+        << result.message.toStdString();
+    QDir().mkdir(folder + QStringLiteral("dane.ekd"));
+    EXPECT_EQ(runRemind(place, friday, notifier).status, ExitFailed);
+
+    place.folderProblem = QStringLiteral("Nazwa folderu programu zawiera znaki…\r\nZmień nazwę.");
+    result = runRemind(place, friday, notifier);
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_EQ(result.message, QStringLiteral("Vardel: Nazwa folderu programu zawiera znaki… Zmień nazwę."));
+    EXPECT_EQ(result.printed, QString());
+    EXPECT_TRUE(notifier.sent.isEmpty());
+}
+
+// The real notifier without a session bus: it says so at once instead of starting a bus of its own.
+TEST(DBusNotifier, WithoutASessionBusNoServiceAnswers) {
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir emptyRuntime;
+    qputenv("XDG_RUNTIME_DIR", emptyRuntime.path().toUtf8());
+    const struct {
+        const char* what;
+        const char* address;
+    } cases[] = {{"no bus named", nullptr}, {"a bus that is not there", "unix:path=/nonexistent/vardel-bus"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.address == nullptr)
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", c.address);
+        DBusNotifier notifier;
+        EXPECT_FALSE(notifier.notify(QStringLiteral("Sprawdziany i kartkówki"), {QStringLiteral("Dziś: x")}));
+    }
+    for (const auto& [name, value] :
+         {std::pair{"DBUS_SESSION_BUS_ADDRESS", address}, {"XDG_RUNTIME_DIR", runtime}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}

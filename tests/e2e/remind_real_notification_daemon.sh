@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# `Vardel --remind` as the pupil meets it: beside a diary with a quiz today and a test tomorrow, the
+# real program sends one notification to Debian's dunst on a private session bus, and dunst's history
+# holds it as sent (application name, summary, body lines); the same lines are printed. Without a
+# notification service on the bus, and without any bus, the lines are printed, a note goes to standard
+# error and the status is 0. Vardel itself runs without a display; nothing in its folder changes.
+# Argument: the folder of the built programs.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/lib/remind.sh"
+
+make_work_folder
+PROGRAM="$work/program" # the program's folder; what the runs say goes beside it
+mkdir "$PROGRAM"
+copy_programs "$1" "$PROGRAM" Vardel
+prepare_quiet_start "$PROGRAM"
+fail() { echo "$*"; exit 1; }
+
+today=$(date +%Y-%m-%d)
+tomorrow=$(date -d tomorrow +%Y-%m-%d)
+later=$(date -d '+10 days' +%Y-%m-%d) # past the next school day, whatever today is
+write_diary "$PROGRAM/dane.ekd" "$later|Historia||" "$tomorrow|Matematyka||" "$today|| Fizyka |   "
+expected=$'Dziś: kartkówka \u2013 Fizyka\nJutro: sprawdzian \u2013 Matematyka'
+
+start_xvfb # for dunst only: Vardel is run without a display
+before=$(folder_snapshot "$PROGRAM")
+
+# On a private bus with dunst: the notification is read back from dunst's history.
+run_on_private_bus "$work" '
+    start_dunst
+    headless "$VARDEL" --remind >"$WORK/with.out" 2>"$WORK/with.err" || echo "status $?" >"$WORK/with.status"
+    dunstctl close-all
+    wait_for_history 1
+    dunstctl history >"$WORK/history.json"
+    stop_dunst
+'
+[ ! -e "$work/with.status" ] || fail "--remind with dunst ended with $(cat "$work/with.status"): $(cat "$work/with.err")"
+[ ! -s "$work/with.err" ] || fail "--remind with dunst said on stderr: $(cat "$work/with.err")"
+[ "$(cat "$work/with.out")" = "$expected" ] || fail "--remind printed: $(cat "$work/with.out")"
+/usr/bin/python3 - "$work/history.json" "$expected" <<'PY'
+import json, sys
+history = json.load(open(sys.argv[1]))["data"][0]
+value = lambda n, key: n[key]["data"]
+failures = []
+if len(history) != 1:
+    failures.append("%d notifications in the history, not 1" % len(history))
+for n in history:
+    seen = (value(n, "appname"), value(n, "summary"), value(n, "body").split("\n"))
+    wanted = ("Vardel", "Sprawdziany i kartkówki", sys.argv[2].split("\n"))
+    if seen != wanted:
+        failures.append("dunst got %r, not %r" % (seen, wanted))
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)
+PY
+
+# The same bus without a notification service: no service file, so nothing is started on demand.
+run_on_private_bus "$work" '
+    headless "$VARDEL" --remind >"$WORK/alone.out" 2>"$WORK/alone.err" || echo "status $?" >"$WORK/alone.status"
+'
+[ ! -e "$work/alone.status" ] || fail "--remind without dunst ended with $(cat "$work/alone.status")"
+[ "$(cat "$work/alone.out")" = "$expected" ] || fail "--remind without dunst printed: $(cat "$work/alone.out")"
+[ "$(wc -l <"$work/alone.err")" -eq 1 ] && grep -q 'powiadomień' "$work/alone.err" ||
+    fail "--remind without dunst said on stderr: $(cat "$work/alone.err")"
+
+# No session bus at all (the X display is there, so a bus could be "autolaunched": none may be).
+launchers=$(pgrep -c -x dbus-launch || true)
+status=0
+env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/no-runtime" "$PROGRAM/Vardel" --remind \
+    >"$work/nobus.out" 2>"$work/nobus.err" || status=$?
+[ "$status" -eq 0 ] || fail "--remind without a bus ended with $status: $(cat "$work/nobus.err")"
+[ "$(cat "$work/nobus.out")" = "$expected" ] || fail "--remind without a bus printed: $(cat "$work/nobus.out")"
+cmp -s "$work/nobus.err" "$work/alone.err" || fail "--remind without a bus said: $(cat "$work/nobus.err")"
+[ "$(pgrep -c -x dbus-launch || true)" = "$launchers" ] || fail "--remind started a session bus of its own"
+
+after=$(folder_snapshot "$PROGRAM")
+[ "$before" = "$after" ] || { echo "--remind changed the program folder:"; diff <(echo "$before") <(echo "$after"); exit 1; }
+echo "dunst showed the reminder as sent; without dunst and without a bus the lines were printed"
