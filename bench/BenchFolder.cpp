@@ -8,13 +8,12 @@
 #include "diary/LessonPlan.h"
 #include "diary/NotesFile.h"
 
-void layBenchFolder(const QString& folder, int entries) {
+void layBenchFolder(const QString& folder, int entries, QDate last) {
     const QDir dir(folder);
     dir.mkpath(QStringLiteral("Ustawienia"));
     dir.mkpath(QStringLiteral("kopie"));
 
     DiaryTable table;
-    const QDate last(2011, 6, 10);
     const QString subjects[] = {QStringLiteral("Matematyka"), QStringLiteral("Język polski"),
                                 QStringLiteral("Historia"), QStringLiteral("Biologia")};
     for (int k = 1; k <= entries; ++k)
