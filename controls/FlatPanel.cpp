@@ -3,12 +3,15 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "controls/AccessibleTree.h"
+
 FlatPanel::FlatPanel(const QString& name, const QColor& color, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     QPalette colors = palette();
     colors.setColor(QPalette::Window, color);
     setPalette(colors);
     setAutoFillBackground(true);
+    listOnlyVisibleControls(this);
 }
 
 void FlatPanel::setFrame(const QColor& color, Qt::Edges edges) {

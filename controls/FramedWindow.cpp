@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "controls/AccessibleTree.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatStyle.h"
 #include "controls/FormControls.h"
@@ -23,6 +24,7 @@ FramedWindow::FramedWindow(Platform& platform, QWidget* mainWindow, QSize client
     colors.setColor(QPalette::Window, background);
     setPalette(colors);
     setAutoFillBackground(true);
+    listOnlyVisibleControls(this);
 }
 
 // The frame lies beneath every control, as if laid first.

@@ -134,6 +134,9 @@ void TOProgramie::buildSignUpPage() {
     FlatEdit2 = formEdit(QStringLiteral("FlatEdit2"), Panel7, {8, 168, 49, 19});
     Label12 = windowLabel(QStringLiteral("Label12"), QStringLiteral("E-mail"), Panel7, 8, 192);
     FlatEdit3 = formEdit(QStringLiteral("FlatEdit3"), Panel7, {8, 208, 137, 19});
+    FlatEdit1->setAccessibleName(QStringLiteral("Imię i nazwisko"));
+    FlatEdit2->setAccessibleName(QStringLiteral("Data urodzenia"));
+    FlatEdit3->setAccessibleName(QStringLiteral("E-mail"));
 
     Label14 = windowLabel(QStringLiteral("Label14"), QStringLiteral("Jak często używasz programu Vardel ?"),
                           Panel7, 158, 112);

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "controls/AccessibleTree.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatHint.h"
 #include "controls/FormControls.h"
@@ -50,6 +51,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platfor
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
+    listOnlyVisibleControls(this); // the hidden command holders stay out of a screen reader's view
     FlatHint1->setHintHidePause(100000);
     TitleLetter = 0;
     TitleIndex = 1;

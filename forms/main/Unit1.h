@@ -279,8 +279,9 @@ private:
     void buildNotesPad();
     void buildFieldCommands();
     void buildNearestTestSearch();
-    FlatSpeedButton* makeScrollButton(const QString& name, const QString& glyph, QWidget* parent,
-                                      const QRect& place, void (TForm1::*mouseDown)(Qt::MouseButton));
+    FlatSpeedButton* makeScrollButton(const QString& name, const QString& spokenName, const QString& glyph,
+                                      QWidget* parent, const QRect& place,
+                                      void (TForm1::*mouseDown)(Qt::MouseButton));
     void scrollOneLine(FlatMemo* field, bool up);
     void putMark(const QString& digit);
     void buildSideMenus();

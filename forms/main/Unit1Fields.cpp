@@ -65,16 +65,19 @@ void TForm1::buildFieldCommands() {
     addItem(this, PopupMenu1, "Inne1", QStringLiteral("Inne"), &TForm1::Inne1Click);
     addItem(this, PopupMenu1, "Wszystko1", QStringLiteral("Wszystko"), &TForm1::Wszystko1Click);
 
-    SpeedButton6 = makeScrollButton(QStringLiteral("SpeedButton6"), QStringLiteral(":/images/scroll_up.png"),
-                                    Panel2, {290, 20, 23, 22}, &TForm1::SpeedButton6MouseDown);
-    SpeedButton7 =
-        makeScrollButton(QStringLiteral("SpeedButton7"), QStringLiteral(":/images/scroll_down.png"), Panel2,
-                         {290, 88, 23, 22}, &TForm1::SpeedButton7MouseDown);
+    SpeedButton6 = makeScrollButton(
+        QStringLiteral("SpeedButton6"), QStringLiteral("Przewiń pole Inne w górę"),
+        QStringLiteral(":/images/scroll_up.png"), Panel2, {290, 20, 23, 22}, &TForm1::SpeedButton6MouseDown);
+    SpeedButton7 = makeScrollButton(QStringLiteral("SpeedButton7"), QStringLiteral("Przewiń pole Inne w dół"),
+                                    QStringLiteral(":/images/scroll_down.png"), Panel2, {290, 88, 23, 22},
+                                    &TForm1::SpeedButton7MouseDown);
 }
 
-FlatSpeedButton* TForm1::makeScrollButton(const QString& name, const QString& glyph, QWidget* parent,
-                                          const QRect& place, void (TForm1::*mouseDown)(Qt::MouseButton)) {
+FlatSpeedButton* TForm1::makeScrollButton(const QString& name, const QString& spokenName,
+                                          const QString& glyph, QWidget* parent, const QRect& place,
+                                          void (TForm1::*mouseDown)(Qt::MouseButton)) {
     auto* button = new FlatSpeedButton(name, parent);
+    button->setAccessibleName(spokenName);
     button->setGeometry(place);
     button->setIcon(ProgramPicture::icon(glyph));
     button->setIconSize(place.size());

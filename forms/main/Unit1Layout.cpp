@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controls/AccessibleTree.h"
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatHint.h"
@@ -25,8 +26,10 @@
 
 namespace {
 
-FlatEdit* makeEdit(const QString& name, const QString& hint, int maxLength, QWidget* parent, int x, int y) {
+FlatEdit* makeEdit(const QString& name, const QString& spokenName, const QString& hint, int maxLength,
+                   QWidget* parent, int x, int y) {
     auto* edit = new FlatEdit(name, parent);
+    edit->setAccessibleName(spokenName);
     edit->setGeometry(x, y, 121, 19);
     edit->setMaxLength(maxLength);
     edit->setToolTip(hint);
@@ -71,9 +74,11 @@ void TForm1::buildFrame() {
     Napis->installEventFilter(this);
 
     SpeedButton3 = new FlatSpeedButton(QStringLiteral("SpeedButton3"), this);
+    SpeedButton3->setAccessibleName(QStringLiteral("Minimalizuj"));
     SpeedButton3->setGeometry(631, 5, 23, 22);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     SpeedButton2 = new FlatSpeedButton(QStringLiteral("SpeedButton2"), this);
+    SpeedButton2->setAccessibleName(QStringLiteral("Zamknij program"));
     SpeedButton2->setGeometry(656, 5, 23, 22);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
 
@@ -107,6 +112,17 @@ void TForm1::buildCalendar() {
         makePanel(QStringLiteral("KalendarzBorder"), FlatStyle::TitleBlue, Panel, {10, 8, 203, 155});
     Kalendarz = new QCalendarWidget(border);
     Kalendarz->setObjectName(QStringLiteral("Kalendarz"));
+    Kalendarz->setAccessibleName(QStringLiteral("Kalendarz"));
+    // Its own controls, named for a screen reader; the month arrows show only a picture.
+    const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Poprzedni miesiąc"},
+                                                         {"qt_calendar_nextmonth", "Następny miesiąc"},
+                                                         {"qt_calendar_calendarview", "Dni miesiąca"}};
+    for (const auto& [part, spokenName] : parts)
+        if (QWidget* control = Kalendarz->findChild<QWidget*>(QLatin1String(part)))
+            control->setAccessibleName(QString::fromUtf8(spokenName));
+    // The year's spin box there shows only while the year is being typed.
+    if (QWidget* navigation = Kalendarz->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
+        listOnlyVisibleControls(navigation);
     Kalendarz->setGeometry(1, 1, 201, 153);
     const DaySpan days = daysWithFittingKeys(m_platform.regionalSettings());
     Kalendarz->setDateRange(days.first, days.last);
@@ -172,16 +188,19 @@ void TForm1::buildEntryEditor() {
     Image2 = makePicture(QStringLiteral("Image2"), QStringLiteral(":/images/image2.png"), Panel3, 275, 2);
 
     Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Sprawdzian:"), Panel2, 8, 0);
-    Combobox1 = makeEdit(QStringLiteral("Combobox1"),
+    Combobox1 = makeEdit(QStringLiteral("Combobox1"), QStringLiteral("Sprawdzian"),
                          QStringLiteral("Tu wpisz nazwę przedmiotu, z jakiego masz sprawdzian..."), 20,
                          Panel2, 8, 20);
     Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("Kartkówki:"), Panel2, 8, 48);
     const QString quizHint = QStringLiteral("Tu wpisz nazwę przedmiotu, z jakiego masz kartkówkę...");
-    Combobox2 = makeEdit(QStringLiteral("Combobox2"), quizHint, 20, Panel2, 8, 68);
-    Combobox3 = makeEdit(QStringLiteral("Combobox3"), quizHint, 20, Panel2, 8, 92);
+    Combobox2 =
+        makeEdit(QStringLiteral("Combobox2"), QStringLiteral("Kartkówka 1"), quizHint, 20, Panel2, 8, 68);
+    Combobox3 =
+        makeEdit(QStringLiteral("Combobox3"), QStringLiteral("Kartkówka 2"), quizHint, 20, Panel2, 8, 92);
 
     Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Inne:"), Panel2, 138, 0);
     RichEdit1 = new FlatMemo(QStringLiteral("RichEdit1"), Panel2);
+    RichEdit1->setAccessibleName(QStringLiteral("Inne"));
     RichEdit1->setGeometry(136, 20, 153, 91);
     RichEdit1->setMaxLength(255);
     // Scrolled by its own two buttons beside it, never by a scroll bar of its own.
@@ -196,10 +215,12 @@ void TForm1::buildEntryEditor() {
     Image4 = makePicture(QStringLiteral("Image4"), QStringLiteral(":/images/image4.png"), Panel4, 231, 1);
     for (int row = 1; row <= 8; ++row) {
         const int top = 20 + 24 * (row - 1);
-        SubjectEdits[row - 1] = makeEdit(QStringLiteral("Edit%1").arg(row),
-                                         QStringLiteral("Tutaj wpisz przedmiot..."), 20, Panel4, 0, top);
+        SubjectEdits[row - 1] =
+            makeEdit(QStringLiteral("Edit%1").arg(row), QStringLiteral("Przedmiot %1").arg(row),
+                     QStringLiteral("Tutaj wpisz przedmiot..."), 20, Panel4, 0, top);
         const QString markName = row == 1 ? QStringLiteral("edit9") : QStringLiteral("Edit%1").arg(row + 8);
-        MarkEdits[row - 1] = makeEdit(markName, QStringLiteral("Tutaj wpisz oceny..."), 20, Panel4, 128, top);
+        MarkEdits[row - 1] = makeEdit(markName, QStringLiteral("Ocena %1").arg(row),
+                                      QStringLiteral("Tutaj wpisz oceny..."), 20, Panel4, 128, top);
     }
     Image3 = makePicture(QStringLiteral("Image3"), QStringLiteral(":/images/image3.png"), Panel2, 264, 133);
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "controls/AccessibleTree.h"
 #include "controls/FlatButton.h"
 #include "controls/FlatPanel.h"
 #include "controls/FormControls.h"
@@ -149,6 +150,7 @@ void TForm1::OpenSubMenu(FlatPanel* subMenu, int fullHeight) {
         subMenu->resize(MenuWidth, MenuStep);
         subMenu->repaint();
     }
+    announceVisibleControlsChanged(ppanel);
 }
 
 // With the animation flag set, the pause falls on odd steps only, so a sub-menu opens in half the
@@ -162,6 +164,7 @@ void TForm1::MenuStepPause() {
 void TForm1::CollapseSubMenus() {
     for (FlatPanel* menu : {KopiaMenu, MenuPomoc, MenuWyczysc, WpisMenu, InneMenu, StatystykiMenu})
         menu->resize(MenuWidth, 0);
+    announceVisibleControlsChanged(ppanel);
 }
 
 void TForm1::FlatButton17MouseMove() {

@@ -1,6 +1,7 @@
 // The sub-menu buttons. A button whose command shows a window or starts another program shuts its
 // sub-menu first; the others leave it open while the command runs and shut it afterwards.
 
+#include "controls/AccessibleTree.h"
 #include "controls/FlatPanel.h"
 #include "forms/main/Unit1.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 void shut(FlatPanel* subMenu) {
     subMenu->resize(subMenu->width(), 0);
+    announceVisibleControlsChanged(subMenu->parentWidget());
 }
 
 } // namespace

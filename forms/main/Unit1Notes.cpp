@@ -20,6 +20,7 @@ const QString NotesFileMissingMessage =
 
 void TForm1::buildNotesPad() {
     editor = new FlatMemo(QStringLiteral("editor"), Panel);
+    editor->setAccessibleName(QStringLiteral("Notatki"));
     editor->setGeometry(5, 166, 201, 224);
     editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -52,12 +53,12 @@ void TForm1::buildNotesPad() {
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu->popup(editor->viewport()->mapToGlobal(at)); });
 
-    SpeedButton4 =
-        makeScrollButton(QStringLiteral("SpeedButton4"), QStringLiteral(":/images/scroll_up_narrow.png"),
-                         Panel, {206, 166, 15, 22}, &TForm1::SpeedButton4MouseDown);
-    SpeedButton5 =
-        makeScrollButton(QStringLiteral("SpeedButton5"), QStringLiteral(":/images/scroll_down_narrow.png"),
-                         Panel, {206, 368, 15, 22}, &TForm1::SpeedButton5MouseDown);
+    SpeedButton4 = makeScrollButton(QStringLiteral("SpeedButton4"), QStringLiteral("Przewiń notatki w górę"),
+                                    QStringLiteral(":/images/scroll_up_narrow.png"), Panel,
+                                    {206, 166, 15, 22}, &TForm1::SpeedButton4MouseDown);
+    SpeedButton5 = makeScrollButton(QStringLiteral("SpeedButton5"), QStringLiteral("Przewiń notatki w dół"),
+                                    QStringLiteral(":/images/scroll_down_narrow.png"), Panel,
+                                    {206, 368, 15, 22}, &TForm1::SpeedButton5MouseDown);
 }
 
 QString TForm1::notesFilePath() const {

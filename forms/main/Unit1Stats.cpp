@@ -26,25 +26,25 @@ const QColor TestDayColor(0xC0, 0x00, 0x00);
 
 // The windows change nothing in the main window while they show, so their sub-menu shuts first.
 void TForm1::FlatButton31Click() {
-    StatystykiMenu->resize(StatystykiMenu->width(), 0);
+    CollapseSubMenus();
     if (SrednieOcen != nullptr)
         SrednieOcen->exec();
 }
 
 void TForm1::FlatButton32Click() {
-    StatystykiMenu->resize(StatystykiMenu->width(), 0);
+    CollapseSubMenus();
     if (Sprawdziany != nullptr)
         Sprawdziany->exec();
 }
 
 void TForm1::FlatButton33Click() {
-    StatystykiMenu->resize(StatystykiMenu->width(), 0);
+    CollapseSubMenus();
     if (Szukaj != nullptr)
         Szukaj->exec();
 }
 
 void TForm1::FlatButton34Click() {
-    StatystykiMenu->resize(StatystykiMenu->width(), 0);
+    CollapseSubMenus();
     if (Eksport != nullptr)
         Eksport->exec();
 }

@@ -15,6 +15,10 @@ constexpr int ColumnStep = 136;
 constexpr int FirstRowTop = 104;
 constexpr int RowStep = 24;
 
+const QString WeekdayNames[] = {QStringLiteral("Poniedziałek"), QStringLiteral("Wtorek"),
+                                QStringLiteral("Środa"), QStringLiteral("Czwartek"),
+                                QStringLiteral("Piątek")};
+
 } // namespace
 
 void TUstawPlanLekcji::buildHeadings() {
@@ -23,11 +27,9 @@ void TUstawPlanLekcji::buildHeadings() {
     Image1->setAlignment(Qt::AlignCenter);
     addDragHandle(Image1);
 
-    const QString days[] = {QStringLiteral("Poniedziałek"), QStringLiteral("Wtorek"), QStringLiteral("Środa"),
-                            QStringLiteral("Czwartek"), QStringLiteral("Piątek")};
     for (int day = 0; day < 5; ++day)
-        makeLabel(QStringLiteral("Label%1").arg(day + 1), days[day], this, FirstColumnLeft + ColumnStep * day,
-                  80, true, FlatStyle::TitleBlue);
+        makeLabel(QStringLiteral("Label%1").arg(day + 1), WeekdayNames[day], this,
+                  FirstColumnLeft + ColumnStep * day, 80, true, FlatStyle::TitleBlue);
     makeLabel(QStringLiteral("Label6"), QStringLiteral("L.P."), this, 24, 80, true);
     for (int lesson = 1; lesson <= TLessonPlan::LessonsPerDay; ++lesson)
         makeLabel(QStringLiteral("Label%1").arg(lesson + 6), QString::number(lesson), this, 24,
@@ -47,6 +49,7 @@ void TUstawPlanLekcji::buildBoxes() {
         auto* edit = new FlatEdit(QStringLiteral("Edit%1").arg(slot + 1), this, FlatStyle::TitleBlue);
         edit->setGeometry(FirstColumnLeft + ColumnStep * day, FirstRowTop + RowStep * lessonRow, 121, 19);
         edit->setMaxLength(TLessonPlan::SlotWidth);
+        edit->setAccessibleName(QStringLiteral("%1, lekcja %2").arg(WeekdayNames[day]).arg(lessonRow + 1));
         if (slot > 0)
             setTabOrder(PlanEdits[slot - 1], edit);
         PlanEdits[slot] = edit;

@@ -141,6 +141,7 @@ void TUstawienia::buildControls() {
     makeEditFrame(QStringLiteral("Panel7"), {16, 216, 121, 19}, this);
     Opoznienie = new FlatEdit(QStringLiteral("Opoznienie"), this, text);
     Opoznienie->setGeometry(16, 216, 121, 19);
+    Opoznienie->setAccessibleName(QStringLiteral("Opóźnienie menu w milisekundach"));
     putOnSkyBlue(Opoznienie);
 }
 
@@ -156,6 +157,8 @@ void TUstawienia::buildSchoolYearControls() {
     poczatek_roku = new FlatMaskEdit(QStringLiteral("poczatek_roku"), mask, startFrame);
     FlatPanel* endFrame = makeEditFrame(QStringLiteral("Panel6"), {208, 168, 121, 19}, this);
     koniec_roku = new FlatMaskEdit(QStringLiteral("koniec_roku"), mask, endFrame);
+    poczatek_roku->setAccessibleName(QStringLiteral("Początek roku szkolnego"));
+    koniec_roku->setAccessibleName(QStringLiteral("Koniec roku szkolnego"));
     for (FlatMaskEdit* edit : {poczatek_roku, koniec_roku}) {
         edit->setGeometry(1, 1, 121, 19);
         edit->setMaxLength(5);
@@ -179,6 +182,7 @@ void TUstawienia::buildHiddenControls() {
                        false, text);
     przezroczystosc = new FlatEdit(QStringLiteral("przezroczystosc"), this, text);
     przezroczystosc->setGeometry(208, 272, 121, 19);
+    przezroczystosc->setAccessibleName(QStringLiteral("Przeźroczystość"));
     putOnSkyBlue(przezroczystosc);
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{Label1, Autostart, Label8, efekt_przezroczystosci,

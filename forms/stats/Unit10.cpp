@@ -60,6 +60,7 @@ void TSrednieOcen::createControls() {
     for (int column = 0; column < 6; ++column)
         Tabela->setColumnWidth(column, widths[column]);
     Tabela->horizontalHeader()->setStretchLastSection(true);
+    Tabela->setAccessibleName(QStringLiteral("Oceny z przedmiotów"));
     Tabela->setFocusPolicy(Qt::NoFocus); // nothing to choose here: no focus frame on a cell
     Tabela->setToolTip(QStringLiteral("Oceny z każdego przedmiotu w kolejności dat. Plusy i minusy z "
                                       "aktywności nie wchodzą do średniej."));

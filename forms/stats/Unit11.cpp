@@ -39,6 +39,7 @@ void TSprawdziany::createControls() {
     for (int column = 0; column < 3; ++column)
         Tabela->setColumnWidth(column, widths[column]);
     Tabela->horizontalHeader()->setStretchLastSection(true);
+    Tabela->setAccessibleName(QStringLiteral("Sprawdziany i kartkówki"));
     connect(Tabela, &QTableWidget::activated, this,
             [this](const QModelIndex& index) { TabelaActivated(index.row()); });
     PustoLabel = makeLabel(QStringLiteral("PustoLabel"),

@@ -33,6 +33,7 @@ void TSzukaj::createControls() {
     Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Szukaj:"), this, 14, 47, true);
     Zapytanie = new FlatEdit(QStringLiteral("Zapytanie"), this);
     Zapytanie->setGeometry(66, 44, 486, 21);
+    Zapytanie->setAccessibleName(QStringLiteral("Szukaj w dzienniku"));
     Zapytanie->setToolTip(QStringLiteral("Wpisz słowa, których szukasz, np. „chemia 2”. Wielkość liter i "
                                          "polskie znaki nie mają znaczenia; dzień musi zawierać wszystkie "
                                          "słowa."));
@@ -51,6 +52,7 @@ void TSzukaj::createControls() {
     Tabela->setColumnWidth(SearchResultsModel::DateColumn, 120);
     Tabela->setColumnWidth(SearchResultsModel::WeekdayColumn, 92);
     Tabela->horizontalHeader()->setStretchLastSection(true);
+    Tabela->setAccessibleName(QStringLiteral("Znalezione dni"));
     connect(Tabela, &QTableView::activated, this,
             [this](const QModelIndex& index) { TabelaActivated(index.row()); });
     PustoLabel =
