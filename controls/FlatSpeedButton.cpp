@@ -17,8 +17,8 @@ FlatSpeedButton::FlatSpeedButton(const QString& name, const QString& caption, QW
     : QToolButton(parent), m_colors(colors) {
     setObjectName(name);
     setText(caption);
-    setAutoRaise(true); // repainted as the mouse comes and goes
-    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(true);           // repainted as the mouse comes and goes
+    setFocusPolicy(Qt::TabFocus); // a window's command: reached by Tab, pressed by Space
 }
 
 // A button with colours: a white face, the focused face under the mouse, the pressed face while
@@ -26,9 +26,9 @@ FlatSpeedButton::FlatSpeedButton(const QString& name, const QString& caption, QW
 void FlatSpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_colors) {
-        const QColor face = isDown()       ? m_colors->pressed
-                            : underMouse() ? m_colors->focused
-                                           : FlatStyle::White;
+        const QColor face = isDown()                     ? m_colors->pressed
+                            : underMouse() || hasFocus() ? m_colors->focused
+                                                         : FlatStyle::White;
         FlatStyle::paintFlatButton(painter, rect(), face, m_colors->border,
                                    isEnabled() ? m_colors->caption
                                                : palette().color(QPalette::Disabled, QPalette::ButtonText),

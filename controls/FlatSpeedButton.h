@@ -11,7 +11,8 @@
 class FlatSpeedButton : public QToolButton {
 public:
     FlatSpeedButton(const QString& name, QWidget* parent);
-    // A speed button with a caption, a border and faces of the given colours.
+    // A speed button with a caption, a border and faces of the given colours; Tab reaches it, and its
+    // face shows the focus as it shows the mouse.
     FlatSpeedButton(const QString& name, const QString& caption, QWidget* parent,
                     const FlatButtonColors& colors);
 

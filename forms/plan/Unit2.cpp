@@ -35,6 +35,7 @@ void TUstawPlanLekcji::createControls() {
     buildHeadings();
     buildBoxes();
     buildButtons();
+    FlatButton1->setDefault(true); // Enter in a box stores the plan
     showPlanInBoxes();
 }
 

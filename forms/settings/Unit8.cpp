@@ -212,4 +212,5 @@ void TUstawienia::buildButtons() {
                                      {288, 248, 65, 25},
                                      &TUstawienia::FlatSpeedButton1Click}},
                                    HintAs::StatusTip);
+    FlatSpeedButton4->setDefault(true); // Enter in a field stores the settings
 }

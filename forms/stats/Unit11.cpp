@@ -40,6 +40,7 @@ void TSprawdziany::createControls() {
         Tabela->setColumnWidth(column, widths[column]);
     Tabela->horizontalHeader()->setStretchLastSection(true);
     Tabela->setAccessibleName(QStringLiteral("Sprawdziany i kartkówki"));
+    Tabela->setTabKeyNavigation(false); // Tab leaves the list for the window's other controls
     connect(Tabela, &QTableWidget::activated, this,
             [this](const QModelIndex& index) { TabelaActivated(index.row()); });
     PustoLabel = makeLabel(QStringLiteral("PustoLabel"),

@@ -53,6 +53,7 @@ void TSzukaj::createControls() {
     Tabela->setColumnWidth(SearchResultsModel::WeekdayColumn, 92);
     Tabela->horizontalHeader()->setStretchLastSection(true);
     Tabela->setAccessibleName(QStringLiteral("Znalezione dni"));
+    Tabela->setTabKeyNavigation(false); // Tab leaves the list for the window's other controls
     connect(Tabela, &QTableView::activated, this,
             [this](const QModelIndex& index) { TabelaActivated(index.row()); });
     PustoLabel =

@@ -4,6 +4,9 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "controls/FlatButton.h"
@@ -183,4 +186,64 @@ TEST(Keyboard, EnterRunsASubMenuCommandAsAClickAndAClickOnAMainButtonOpensItsSub
 
     QTest::mouseClick(h.button("FlatButton22"), Qt::LeftButton);
     EXPECT_EQ(h.menu("InneMenu")->height(), 41);
+}
+
+namespace {
+
+// The controls of a window a pupil can reach: shown, with a size, enabled and taking the focus by Tab.
+QList<QWidget*> reachableControls(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->isVisibleTo(window) && child->isEnabled() && child->width() > 0 && child->height() > 0 &&
+            (child->focusPolicy() & Qt::TabFocus) && child->focusProxy() == nullptr)
+            controls << child;
+    }
+    return controls;
+}
+
+} // namespace
+
+TEST(Keyboard, EverySecondaryWindowIsWalkedByTabClosedByEscapeAndEnterPressesItsDefault) {
+    KeyboardHarness h;
+    const struct {
+        QDialog* window;
+        const char* defaultButton; // pressed by Enter in a field; "" where the window has none
+    } windows[] = {
+        {h.planWindow, "FlatButton1"}, {h.settingsWindow, "FlatSpeedButton4"},
+        {h.aboutWindow, ""},           {h.printPreview, ""},
+        {h.averagesWindow, ""},        {h.testsWindow, ""},
+        {h.searchWindow, ""},          {h.exportWindow, ""},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window->windowTitle().toStdString());
+        h.whileModal([&] { w.window->exec(); },
+                     [&](QDialog& window) {
+                         const QList<QWidget*> controls = reachableControls(&window);
+                         ASSERT_FALSE(controls.isEmpty());
+                         QApplication::setActiveWindow(&window);
+                         QSet<QWidget*> reached;
+                         controls.first()->setFocus(Qt::TabFocusReason);
+                         for (int step = 0; step < 2 * controls.size() + 2; ++step) {
+                             reached << window.focusWidget();
+                             QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+                         }
+                         for (QWidget* control : controls)
+                             EXPECT_TRUE(reached.contains(control)) << control->objectName().toStdString();
+
+                         if (*w.defaultButton != 0) {
+                             auto* button = window.findChild<QPushButton*>(QLatin1String(w.defaultButton));
+                             ASSERT_NE(button, nullptr);
+                             QSignalSpy pressed(button, &QAbstractButton::clicked);
+                             QLineEdit* field = window.findChild<QLineEdit*>();
+                             ASSERT_NE(field, nullptr);
+                             field->setFocus();
+                             QTest::keyClick(field, Qt::Key_Return);
+                             EXPECT_EQ(pressed.count(), 1);
+                         }
+                         if (window.isVisible()) {
+                             QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+                             EXPECT_FALSE(window.isVisible());
+                         }
+                     });
+    }
 }
