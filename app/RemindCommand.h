@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "app/ExportCommand.h"
+#include "app/ProgramPlace.h"
 
 class DesktopNotifier;
 

@@ -34,7 +34,7 @@ int digitsAt(const QString& text, int at, int count) {
 // A date in one of the usual numeric formats, "yyyy-MM-dd" or "dd.MM.yyyy" with any separator,
 // written out in full: read directly, as the statistics and the exports read every key of the diary.
 // No value when the format is another or the text is not written that way; Qt's parser decides then.
-std::optional<QDate> fullNumericDate(const QString& format, const QString& text) {
+std::optional<QDate> fullNumericDate(QStringView format, const QString& text) {
     if (format.size() != 10 || text.size() != 10)
         return std::nullopt;
     const bool yearFirst = format.startsWith(QLatin1String("yyyy")) &&

@@ -40,6 +40,7 @@ class FlatProgressBar;
 class FlatSpeedButton;
 class Platform;
 class QCalendarWidget;
+class QDialog;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -299,6 +300,7 @@ private:
     void leaveSidePanel();
     bool handleSideMenuKey(QObject* watched, int key);
     void connectMainButtonClicks();
+    void showStatisticsWindow(QDialog* window);
     void setCalendarDate(QDate date);
     void onCalendarSelectionChanged();
     void onCalendarClicked();

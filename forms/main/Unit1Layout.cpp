@@ -131,9 +131,9 @@ void TForm1::buildCalendar() {
     Kalendarz->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     Kalendarz->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     Kalendarz->setGridVisible(false);
-    Kalendarz->setToolTip(QStringLiteral(
-        "To jest kalendarz. Z niego możesz wybierać wpis, który chcesz utworzyć lub zmienić. "
-        "(Alt+← / Alt+→: poprzedni / następny dzień, Alt+Home: dzisiaj)"));
+    Kalendarz->setToolTip(
+        QStringLiteral("To jest kalendarz. Z niego możesz wybierać wpis, który chcesz utworzyć lub zmienić. "
+                       "(Alt+← / Alt+→: poprzedni / następny dzień, Alt+Home: dzisiaj)"));
 
     QPalette colors = Kalendarz->palette();
     colors.setColor(QPalette::Base, FlatStyle::SkyBlue);

@@ -162,9 +162,14 @@ void TForm1::MenuStepPause() {
 }
 
 void TForm1::CollapseSubMenus() {
-    for (FlatPanel* menu : {KopiaMenu, MenuPomoc, MenuWyczysc, WpisMenu, InneMenu, StatystykiMenu})
+    // Called on every move of the mouse over the window: assistive technology hears only of a change.
+    bool shut = false;
+    for (FlatPanel* menu : {KopiaMenu, MenuPomoc, MenuWyczysc, WpisMenu, InneMenu, StatystykiMenu}) {
+        shut = shut || menu->height() != 0;
         menu->resize(MenuWidth, 0);
-    announceVisibleControlsChanged(ppanel);
+    }
+    if (shut)
+        announceVisibleControlsChanged(ppanel);
 }
 
 void TForm1::FlatButton17MouseMove() {

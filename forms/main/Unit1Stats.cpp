@@ -25,28 +25,26 @@ const QColor TestDayColor(0xC0, 0x00, 0x00);
 } // namespace
 
 // The windows change nothing in the main window while they show, so their sub-menu shuts first.
-void TForm1::FlatButton31Click() {
+void TForm1::showStatisticsWindow(QDialog* window) {
     CollapseSubMenus();
-    if (SrednieOcen != nullptr)
-        SrednieOcen->exec();
+    if (window != nullptr)
+        window->exec();
+}
+
+void TForm1::FlatButton31Click() {
+    showStatisticsWindow(SrednieOcen);
 }
 
 void TForm1::FlatButton32Click() {
-    CollapseSubMenus();
-    if (Sprawdziany != nullptr)
-        Sprawdziany->exec();
+    showStatisticsWindow(Sprawdziany);
 }
 
 void TForm1::FlatButton33Click() {
-    CollapseSubMenus();
-    if (Szukaj != nullptr)
-        Szukaj->exec();
+    showStatisticsWindow(Szukaj);
 }
 
 void TForm1::FlatButton34Click() {
-    CollapseSubMenus();
-    if (Eksport != nullptr)
-        Eksport->exec();
+    showStatisticsWindow(Eksport);
 }
 
 TDiaryEntry TForm1::EntryOnScreen() const {

@@ -1,0 +1,30 @@
+#include "app/ProgramPlace.h"
+
+#include <cerrno>
+
+#include <QCoreApplication>
+
+#include "diary/DiaryFile.h"
+#include "diary/DiaryTable.h"
+#include "platform/DataFiles.h"
+#include "platform/ProgramFolder.h"
+
+ProgramPlace ProgramPlace::ofThisProgram() {
+    return {QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+            programFolderProblem(executableFolder()), RegionalSettings::polishDefaults()};
+}
+
+bool readProgramDiary(const ProgramPlace& place, DiaryTable& table, QString& failure) {
+    if (!place.folderProblem.isEmpty()) {
+        // The folder check's message has several lines; a terminal shows one.
+        failure = QStringLiteral("Vardel: %1").arg(place.folderProblem.simplified());
+        return false;
+    }
+    const QString diaryPath = DataFiles::diaryPath(place.folder);
+    if (!readDiaryFileOnly(diaryPath, table)) {
+        failure = QStringLiteral("Vardel: nie udało się odczytać dziennika %1: %2")
+                      .arg(diaryPath, qt_error_string(errno));
+        return false;
+    }
+    return true;
+}
