@@ -7,45 +7,11 @@
 #include "diary/DiaryStats.h"
 #include "diary/Marks.h"
 #include "diary/SchoolYear.h"
+#include "support/TestDiary.h"
 
 namespace {
 
-struct Day {
-    const char* key;
-    QList<std::pair<const char*, const char*>> rows = {}; // subject, marks
-    const char* test = "";
-    const char* quiz1 = "";
-    const char* quiz2 = "";
-};
-
-void fill(TDiaryEntry& entry, const Day& day) {
-    entry.setText(DiaryField::EntryDate, QString::fromLatin1(day.key));
-    entry.setText(DiaryField::TestSubject, QString::fromUtf8(day.test));
-    entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day.quiz1));
-    entry.setText(DiaryField::QuizSubject2, QString::fromUtf8(day.quiz2));
-    for (int row = 1; row <= day.rows.size(); ++row) {
-        entry.setText(subjectField(row), QString::fromUtf8(day.rows[row - 1].first));
-        entry.setText(markField(row), QString::fromUtf8(day.rows[row - 1].second));
-    }
-}
-
-// Slots in the order given, which is not date order.
-DiaryTable tableOf(std::initializer_list<Day> days) {
-    DiaryTable table;
-    int k = 0;
-    for (const Day& day : days)
-        table.edit(++k, [&](TDiaryEntry& entry) { fill(entry, day); });
-    return table;
-}
-
 const RegionalSettings Polish = RegionalSettings::polishDefaults();
-
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 QStringList describe(const QList<DiaryStats::SubjectMarks>& rows) {
     QStringList lines;
@@ -159,7 +125,7 @@ TEST(DiaryStats, TheEntryOnScreenStandsInPlaceOfItsStoredDay) {
     const QDate first(2004, 3, 1), last(2004, 3, 31);
     const struct {
         const char* name;
-        Day screen;
+        TestDay screen;
         const char* expected;
     } cases[] = {
         {"a stored day edited", {"2004-03-05", {{"Historia", "6"}}}, "Historia|2 6|2|4,00|+0-0"},
@@ -168,8 +134,7 @@ TEST(DiaryStats, TheEntryOnScreenStandsInPlaceOfItsStoredDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TDiaryEntry screen;
-        fill(screen, c.screen);
+        const TDiaryEntry screen = entryOf(c.screen);
         const auto days = DiaryStats::daysBetween(table, Polish, first, last, &screen);
         EXPECT_EQ(describe(DiaryStats::subjectMarks(days)), QStringList{QString::fromUtf8(c.expected)});
     }

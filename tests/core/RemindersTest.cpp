@@ -1,39 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "diary/Reminders.h"
+#include "support/TestDiary.h"
 
 namespace {
 
-struct Day {
-    const char* key;
-    const char* test = "";
-    const char* quiz1 = "";
-    const char* quiz2 = "";
-};
-
-// Slots in the order given, which is not date order.
-DiaryTable tableOf(std::initializer_list<Day> days) {
-    DiaryTable table;
-    int k = 0;
-    for (const Day& day : days)
-        table.edit(++k, [&](TDiaryEntry& entry) {
-            entry.setText(DiaryField::EntryDate, QString::fromLatin1(day.key));
-            entry.setText(DiaryField::TestSubject, QString::fromUtf8(day.test));
-            entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day.quiz1));
-            entry.setText(DiaryField::QuizSubject2, QString::fromUtf8(day.quiz2));
-        });
-    return table;
-}
-
 QStringList remindersOn(const DiaryTable& table, QDate today) {
     return Reminders::lines(today, DiaryStats::everyDay(table, RegionalSettings::polishDefaults()));
-}
-
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
 }
 
 } // namespace
@@ -41,16 +14,16 @@ QStringList strings(std::initializer_list<const char*> texts) {
 // 1 March 2004 is a Monday. Every day from the Sunday before to the Tuesday after next has a test
 // named after its day of the month.
 TEST(Reminders, EachDayOfTheWeekRemindsOfTodayUpToTheNextSchoolDay) {
-    const DiaryTable table = tableOf({{"2004-03-09", "M9"},
-                                      {"2004-02-29", "M29"},
-                                      {"2004-03-01", "M1"},
-                                      {"2004-03-02", "M2"},
-                                      {"2004-03-03", "M3"},
-                                      {"2004-03-04", "M4"},
-                                      {"2004-03-05", "M5"},
-                                      {"2004-03-06", "M6"},
-                                      {"2004-03-07", "M7"},
-                                      {"2004-03-08", "M8"}});
+    const DiaryTable table = tableOf({{"2004-03-09", {}, "M9"},
+                                      {"2004-02-29", {}, "M29"},
+                                      {"2004-03-01", {}, "M1"},
+                                      {"2004-03-02", {}, "M2"},
+                                      {"2004-03-03", {}, "M3"},
+                                      {"2004-03-04", {}, "M4"},
+                                      {"2004-03-05", {}, "M5"},
+                                      {"2004-03-06", {}, "M6"},
+                                      {"2004-03-07", {}, "M7"},
+                                      {"2004-03-08", {}, "M8"}});
     const struct {
         QDate today;
         QDate lastDay;
@@ -82,12 +55,12 @@ TEST(Reminders, EachDayOfTheWeekRemindsOfTodayUpToTheNextSchoolDay) {
 
 TEST(Reminders, ADaysTestComesBeforeItsQuizzesAndBlankFieldsHoldNone) {
     const DiaryTable table = tableOf({
-        {"2004-12-31", "", "  Fizyka  ", " Język polski"},
-        {"2004-12-30", "Historia"},                         // the day before: past
-        {"2005-01-04", "Chemia"},                           // after the next school day
-        {"2005-01-03", "  Matematyka ", "   ", "Biologia"}, // the Monday after a Friday
-        {"2005-01-01", "    ", "", "   "},                  // blanks only
-        {"2005-01-02", "", "", "Żółć gęślą"},
+        {"2004-12-31", {}, "", "  Fizyka  ", " Język polski"},
+        {"2004-12-30", {}, "Historia"},                         // the day before: past
+        {"2005-01-04", {}, "Chemia"},                           // after the next school day
+        {"2005-01-03", {}, "  Matematyka ", "   ", "Biologia"}, // the Monday after a Friday
+        {"2005-01-01", {}, "    ", "", "   "},                  // blanks only
+        {"2005-01-02", {}, "", "", "Żółć gęślą"},
     });
     EXPECT_EQ(Reminders::lastDay(QDate(2004, 12, 31)), QDate(2005, 1, 3));
     EXPECT_EQ(remindersOn(table, QDate(2004, 12, 31)),
@@ -99,7 +72,7 @@ TEST(Reminders, ADaysTestComesBeforeItsQuizzesAndBlankFieldsHoldNone) {
               QStringLiteral("Dziś: sprawdzian \u2013 Chemia"));
     EXPECT_TRUE(
         remindersOn(table, QDate(2005, 1, 1)).contains(QStringLiteral("Jutro: kartkówka – Żółć gęślą")));
-    EXPECT_TRUE(
-        remindersOn(tableOf({{"2004-12-30", "Historia"}, {"2005-01-05", "Chemia"}}), QDate(2004, 12, 31))
-            .isEmpty());
+    EXPECT_TRUE(remindersOn(tableOf({{"2004-12-30", {}, "Historia"}, {"2005-01-05", {}, "Chemia"}}),
+                            QDate(2004, 12, 31))
+                    .isEmpty());
 }

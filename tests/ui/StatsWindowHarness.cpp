@@ -12,31 +12,6 @@
 #include "controls/FlatButton.h"
 #include "support/TestFiles.h"
 
-QByteArray diaryOf(std::initializer_list<Day> days) {
-    QByteArray file;
-    for (const Day& day : days) {
-        TDiaryEntry entry;
-        entry.setText(DiaryField::EntryDate, QString::fromLatin1(day.key));
-        entry.setText(DiaryField::TestSubject, QString::fromUtf8(day.test));
-        entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day.quiz));
-        entry.setText(DiaryField::QuizSubject2, QString::fromUtf8(day.quiz2));
-        entry.setText(DiaryField::OtherNote, QString::fromUtf8(day.note));
-        for (int row = 1; row <= day.rows.size(); ++row) {
-            entry.setText(subjectField(row), QString::fromUtf8(day.rows[row - 1].first));
-            entry.setText(markField(row), QString::fromUtf8(day.rows[row - 1].second));
-        }
-        file.append(entry.bytes.data(), TDiaryEntry::Size);
-    }
-    return file;
-}
-
-QStringList strings(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
 StatsWindowHarness::StatsWindowHarness(const QByteArray& diary) {
     prepareQuietStart();
     writeFileBytes(diaryPath(), diary);

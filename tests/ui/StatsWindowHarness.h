@@ -8,24 +8,10 @@
 #include <QList>
 #include <QStringList>
 
+#include "support/TestDiary.h"
 #include "ui/MainWindowHarness.h"
 
 class QDialog;
-
-// One day of a test diary: its key, its lessons (subject and marks) and its other fields.
-struct Day {
-    const char* key;
-    QList<std::pair<const char*, const char*>> rows = {}; // subject, marks
-    const char* test = "";
-    const char* quiz = "";
-    const char* quiz2 = "";
-    const char* note = "";
-};
-
-// The diary file of these days, in this order.
-QByteArray diaryOf(std::initializer_list<Day> days);
-
-QStringList strings(std::initializer_list<const char*> texts);
 
 // The main window started quietly beside a diary, for the windows of the "Statystyki" sub-menu.
 struct StatsWindowHarness : MainWindowHarness {

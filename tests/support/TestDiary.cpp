@@ -1,0 +1,37 @@
+#include "support/TestDiary.h"
+
+TDiaryEntry entryOf(const TestDay& day) {
+    TDiaryEntry entry;
+    entry.setText(DiaryField::EntryDate, QString::fromLatin1(day.key));
+    entry.setText(DiaryField::TestSubject, QString::fromUtf8(day.test));
+    entry.setText(DiaryField::QuizSubject1, QString::fromUtf8(day.quiz1));
+    entry.setText(DiaryField::QuizSubject2, QString::fromUtf8(day.quiz2));
+    entry.setText(DiaryField::OtherNote, QString::fromUtf8(day.note));
+    for (int row = 1; row <= day.rows.size(); ++row) {
+        entry.setText(subjectField(row), QString::fromUtf8(day.rows[row - 1].first));
+        entry.setText(markField(row), QString::fromUtf8(day.rows[row - 1].second));
+    }
+    return entry;
+}
+
+DiaryTable tableOf(std::initializer_list<TestDay> days) {
+    DiaryTable table;
+    int k = 0;
+    for (const TestDay& day : days)
+        table.edit(++k, [&](TDiaryEntry& entry) { entry = entryOf(day); });
+    return table;
+}
+
+QByteArray diaryOf(std::initializer_list<TestDay> days) {
+    QByteArray file;
+    for (const TestDay& day : days)
+        file.append(entryOf(day).bytes.data(), TDiaryEntry::Size);
+    return file;
+}
+
+QStringList strings(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
