@@ -249,3 +249,16 @@ diary_record() {
 today_entry() {
     diary_record "$(date +%Y-%m-%d)" "$1"
 }
+
+# Every file and folder under $1, each file with its checksum: compared before and after a run, it
+# shows whether the run changed anything there.
+folder_snapshot() {
+    (cd "$1" && find . | sort | while read -r name; do
+        if [ -f "$name" ]; then echo "$(sha256sum <"$name") $name"; else echo "$name"; fi
+    done)
+}
+
+# Runs the command without any display: a mode of the program that shows no window must not need one.
+headless() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
+}

@@ -14,25 +14,12 @@ make_work_folder
 copy_programs "$1" "$work" Vardel
 prepare_quiet_start "$work"
 
-# The diary, its days out of date order. Record layout: the date key (10), the test and the two
-# quizzes (20 each), eight subjects, eight mark fields, each a length byte and its Windows-1250 text.
-"$python" - "$work/dane.ekd" <<'EOF'
+# The diary, its days out of date order (the records: tests/e2e/lib/diary_record.py).
+"$python" - "$work/dane.ekd" "$here/lib" <<'EOF'
 import sys
 
-def record(key, test="", quiz1="", quiz2="", lessons=()):
-    data = bytearray(666)
-    def put(offset, capacity, text):
-        stored = text.encode("cp1250")
-        assert len(stored) <= capacity, text
-        data[offset] = len(stored)
-        data[offset + 1:offset + 1 + len(stored)] = stored
-    put(0, 10, key)
-    for index, text in enumerate((test, quiz1, quiz2)):
-        put(11 + 21 * index, 20, text)
-    for row, (subject, marks) in enumerate(lessons):
-        put(74 + 21 * row, 20, subject)
-        put(242 + 21 * row, 20, marks)
-    return bytes(data)
+sys.path.insert(0, sys.argv[2])
+from diary_record import record
 
 days = [
     record("2004-12-31", quiz1="Historia", quiz2='Pol; "Lalka", cz.1'),
@@ -47,15 +34,7 @@ open(sys.argv[1], "wb").write(b"".join(days))
 EOF
 
 snapshot() { # every file of the work folder with its checksum, the exports aside
-    (cd "$work" && find . -path ./out.ics -prune -o -path ./out.csv -prune -o -path ./again.ics -prune \
-        -o -print | sort | while read -r name; do
-        if [ -f "$name" ]; then echo "$(sha256sum <"$name") $name"; else echo "$name"; fi
-    done)
-}
-
-# Without any display: a mode that shows no window must not need one.
-headless() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
+    folder_snapshot "$work" | grep -v -e ' ./out.ics$' -e ' ./out.csv$' -e ' ./again.ics$'
 }
 
 before=$(snapshot)

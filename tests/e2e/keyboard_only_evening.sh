@@ -29,15 +29,15 @@ keys ctrl+s
 
 # The record of tomorrow, as stored: the test, subjects 1 and 2, marks 1 and 2, '|' between them.
 stored_day() {
-    /usr/bin/python3 - "$work/dane.ekd" "$tomorrow" <<'PY'
+    /usr/bin/python3 - "$work/dane.ekd" "$tomorrow" "$here/lib" <<'PY'
 import sys
-data = open(sys.argv[1], "rb").read()
-def field(record, offset):
-    return record[offset + 1:offset + 1 + record[offset]].decode("cp1250")
-for at in range(0, len(data) - 665, 666):
-    record = data[at:at + 666]
-    if field(record, 0) == sys.argv[2]:
-        print("|".join(field(record, o) for o in (11, 74, 95, 242, 263)))
+
+sys.path.insert(0, sys.argv[3])
+from diary_record import KEY, MARK1, SUBJECT1, TEST, field, records
+
+for record in records(open(sys.argv[1], "rb").read()):
+    if field(record, KEY) == sys.argv[2]:
+        print("|".join(field(record, o) for o in (TEST, SUBJECT1, SUBJECT1 + 21, MARK1, MARK1 + 21)))
 PY
 }
 expected='Chemia|Matematyka|Fizyka|5|4+'

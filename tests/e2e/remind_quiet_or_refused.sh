@@ -10,12 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/lib/remind.sh"
 
-make_work_folder
-PROGRAM="$work/program" # the program's folder; what the runs say goes beside it
-mkdir "$PROGRAM"
-copy_programs "$1" "$PROGRAM" Vardel
-prepare_quiet_start "$PROGRAM"
-fail() { echo "$*"; exit 1; }
+lay_program_folder "$1"
 
 write_diary "$PROGRAM/dane.ekd" "$(date +%Y-%m-%d)|   ||  " "$(date -d '+5 days' +%Y-%m-%d)|Historia|Chemia|" \
     "$(date -d '-1 day' +%Y-%m-%d)|Fizyka||"

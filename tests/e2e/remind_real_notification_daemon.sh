@@ -11,12 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/lib/remind.sh"
 
-make_work_folder
-PROGRAM="$work/program" # the program's folder; what the runs say goes beside it
-mkdir "$PROGRAM"
-copy_programs "$1" "$PROGRAM" Vardel
-prepare_quiet_start "$PROGRAM"
-fail() { echo "$*"; exit 1; }
+lay_program_folder "$1"
 
 today=$(date +%Y-%m-%d)
 tomorrow=$(date -d tomorrow +%Y-%m-%d)

@@ -1,39 +1,33 @@
-# Shared by the tests/e2e/remind_*.sh scripts: a diary laid by Python, the program folder's checksums,
-# a private session bus with no service files (nothing is started on demand) and Debian's dunst on it.
+# Shared by the tests/e2e/remind_*.sh scripts: a diary laid by Python, the program's folder, a private
+# session bus with no service files (nothing is started on demand) and Debian's dunst on it.
 
 # Writes the diary $1 of the days given after it, each "key|test|quiz 1|quiz 2", in that order.
 write_diary() {
     local file=$1
     shift
-    /usr/bin/python3 - "$file" "$@" <<'PY'
+    /usr/bin/python3 - "$file" "$(dirname "${BASH_SOURCE[0]}")" "$@" <<'PY'
 import sys
 
-def record(key, test, quiz1, quiz2):
-    data = bytearray(666)
-    def put(offset, capacity, text):
-        stored = text.encode("cp1250")
-        assert len(stored) <= capacity, text
-        data[offset] = len(stored)
-        data[offset + 1:offset + 1 + len(stored)] = stored
-    put(0, 10, key)
-    for index, text in enumerate((test, quiz1, quiz2)):
-        put(11 + 21 * index, 20, text)
-    return bytes(data)
+sys.path.insert(0, sys.argv[2])
+from diary_record import record
 
-open(sys.argv[1], "wb").write(b"".join(record(*day.split("|")) for day in sys.argv[2:]))
+open(sys.argv[1], "wb").write(b"".join(record(*day.split("|")) for day in sys.argv[3:]))
 PY
 }
 
-# Every file and folder under $1 with the checksum of each file.
-folder_snapshot() {
-    (cd "$1" && find . | sort | while read -r name; do
-        if [ -f "$name" ]; then echo "$(sha256sum <"$name") $name"; else echo "$name"; fi
-    done)
+# Makes the work folder $work (make_work_folder) with the program's folder $PROGRAM in it, the built
+# Vardel of the folder $1 there ready for a quiet start.
+lay_program_folder() {
+    make_work_folder
+    PROGRAM="$work/program" # what the runs say goes beside it
+    mkdir "$PROGRAM"
+    copy_programs "$1" "$PROGRAM" Vardel
+    prepare_quiet_start "$PROGRAM"
 }
 
-# Without any display: the reminder must not need one.
-headless() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"
+fail() {
+    echo "$*"
+    exit 1
 }
 
 # Runs the shell code $2 inside `dbus-run-session` on a bus of its own, with $WORK (the folder $1),
@@ -55,8 +49,9 @@ run_on_private_bus() {
   </policy>
 </busconfig>
 CONF
-    WORK=$folder VARDEL="$PROGRAM/Vardel" LIB="${BASH_SOURCE[0]}" dbus-run-session \
-        --config-file="$folder/bus.conf" -- bash -euo pipefail -c 'source "$LIB"; '"$code" 2> >(
+    WORK=$folder VARDEL="$PROGRAM/Vardel" LIB="${BASH_SOURCE[0]}" \
+        E2E_LIB="$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh" dbus-run-session \
+        --config-file="$folder/bus.conf" -- bash -euo pipefail -c 'source "$E2E_LIB"; source "$LIB"; '"$code" 2> >(
         grep -v 'Failed to set fd limit' >&2)
 }
 
