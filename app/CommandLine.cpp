@@ -131,6 +131,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return refused(QStringLiteral("Opcję eksportu podaj raz."));
     if (files.first().isEmpty())
         return refused(QStringLiteral("Podaj nazwę pliku po opcji eksportu."));
+    // "--export-csv --remind" is a forgotten file name, not a file named "--remind".
+    if (files.first().startsWith(QLatin1Char('-')))
+        return refused(QStringLiteral("„%1” to nie nazwa pliku. Plik o takiej nazwie podaj jako ./%1.")
+                           .arg(files.first()));
     return {ics ? CommandLine::ExportIcs : CommandLine::ExportCsv, files.first(), QString()};
 }
 

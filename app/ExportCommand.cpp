@@ -1,7 +1,9 @@
 #include "app/ExportCommand.h"
 
 #include <QDateTime>
+#include <QFile>
 
+#include "app/ArgumentText.h"
 #include "app/CommandLine.h"
 #include "diary/DiaryTable.h"
 #include "platform/FileError.h"
@@ -12,12 +14,12 @@ CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const
     if (!readProgramDiary(place, table, failure))
         return {ExitFailed, failure};
     const auto days = DiaryStats::everyDay(table, place.regional);
+    const QByteArray nativeTarget = argumentBytes(target);
     try {
-        DiaryExport::write(target, kind, days, QDateTime::currentDateTimeUtc());
+        DiaryExport::write(nativeTarget, kind, days, QDateTime::currentDateTimeUtc(), place.folder);
     } catch (const FileError& error) {
-        // The reason comes after the file's name, which the message gives whole.
         return {ExitFailed, QStringLiteral("Vardel: nie udało się zapisać pliku %1: %2")
-                                .arg(target, error.systemText().section(QStringLiteral(": "), 1))};
+                                .arg(QFile::decodeName(nativeTarget), error.reason())};
     }
     return {ExitDone, QString()};
 }

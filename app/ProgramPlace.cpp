@@ -3,11 +3,13 @@
 #include <cerrno>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "diary/DiaryFile.h"
 #include "diary/DiaryTable.h"
 #include "platform/DataFiles.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SystemErrorText.h"
 
 ProgramPlace ProgramPlace::ofThisProgram() {
     return {QCoreApplication::applicationDirPath() + QLatin1Char('/'),
@@ -22,8 +24,10 @@ bool readProgramDiary(const ProgramPlace& place, DiaryTable& table, QString& fai
     }
     const QString diaryPath = DataFiles::diaryPath(place.folder);
     if (!readDiaryFileOnly(diaryPath, table)) {
+        const int reason = errno;
         failure = QStringLiteral("Vardel: nie udało się odczytać dziennika %1: %2")
-                      .arg(diaryPath, qt_error_string(errno));
+                      .arg(diaryPath, reason == EFBIG ? diaryTooBigText(QFileInfo(diaryPath).size())
+                                                      : systemErrorText(reason));
         return false;
     }
     return true;

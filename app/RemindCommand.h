@@ -2,20 +2,25 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "app/ProgramPlace.h"
 
 class DesktopNotifier;
 
-// What `Vardel --remind` leaves for the terminal: besides its status and its line for standard error,
-// the lines for standard output.
+// What `Vardel --remind` found: besides its status and its line for standard error, the lines for
+// standard output and the notification.
 struct RemindResult : CommandResult {
-    QString printed;
+    QStringList lines;
+    QString printed() const; // the lines, each ended by '\n'
 };
 
-// `Vardel --remind`: reads the diary beside the program (reading only, as the exports do) and tells
-// the pupil of the tests and quizzes from `today` up to the next school day, in one notification
-// through `notifier` and on standard output. With none, it says nothing; without a notification
-// service, only the terminal hears it, with a note on standard error. Fails only on a diary that cannot
-// be read.
-RemindResult runRemind(const ProgramPlace& place, QDate today, DesktopNotifier& notifier);
+// `Vardel --remind`, first step: reads the diary beside the program (reading only, as the exports do)
+// and finds the tests and quizzes from `today` up to the next school day. Fails only on a diary that
+// cannot be read. The lines are printed before the notification is sent, so a desktop that never
+// answers cannot keep them from the terminal.
+RemindResult findReminders(const ProgramPlace& place, QDate today);
+
+// The second step: the lines in one notification through `notifier`. Returns "" when a notification
+// service took it, else the note for standard error (the terminal then heard it alone).
+QString sendReminders(const QStringList& lines, DesktopNotifier& notifier);

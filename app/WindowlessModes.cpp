@@ -1,22 +1,37 @@
 #include "app/WindowlessModes.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 
+#include "app/ArgumentText.h"
 #include "app/ExportCommand.h"
 #include "app/RemindCommand.h"
 #include "platform/DBusNotifier.h"
 #include "platform/QtTranslations.h"
+#include "platform/SystemErrorText.h"
 
 namespace {
 
-void print(std::FILE* stream, const QString& text) {
+// Whether the whole text reached the stream; when not, errno tells why.
+bool print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream) ==
+                         static_cast<size_t>(bytes.size());
+    return std::fflush(stream) == 0 && written;
+}
+
+// The mode's output for standard output; a terminal or file that does not take it all is a failure.
+int printResult(const QString& text, int status) {
+    if (text.isEmpty() || print(stdout, text))
+        return status;
+    print(stderr, QStringLiteral("Vardel: nie udało się wypisać wyniku: %1\n")
+                      .arg(systemErrorText(errno != 0 ? errno : EIO)));
+    return ExitFailed;
 }
 
 } // namespace
@@ -24,7 +39,7 @@ void print(std::FILE* stream, const QString& text) {
 QStringList commandLineArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << argumentText(argv[i]);
     return arguments;
 }
 
@@ -34,8 +49,7 @@ int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
     switch (command.mode) {
     case CommandLine::Help:
         loadQtPolishTranslations(app); // for the headings Qt writes
-        print(stdout, commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()));
-        return ExitDone;
+        return printResult(commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()), ExitDone);
     case CommandLine::ExportIcs:
     case CommandLine::ExportCsv: {
         const CommandResult result =
@@ -48,12 +62,17 @@ int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
         return result.status;
     }
     case CommandLine::Remind: {
+        const RemindResult found = findReminders(ProgramPlace::ofThisProgram(), QDate::currentDate());
+        if (found.status != ExitDone) {
+            print(stderr, found.message + QLatin1Char('\n'));
+            return found.status;
+        }
+        const int status = printResult(found.printed(), ExitDone);
         DBusNotifier notifier;
-        const RemindResult result = runRemind(ProgramPlace::ofThisProgram(), QDate::currentDate(), notifier);
-        print(stdout, result.printed);
-        if (!result.message.isEmpty())
-            print(stderr, result.message + QLatin1Char('\n'));
-        return result.status;
+        const QString note = sendReminders(found.lines, notifier);
+        if (!note.isEmpty())
+            print(stderr, note + QLatin1Char('\n'));
+        return status;
     }
     case CommandLine::Refused:
     case CommandLine::Window:

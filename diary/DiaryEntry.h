@@ -65,6 +65,9 @@ struct TDiaryEntry {
 
     // A slot holds an entry when its date is not empty.
     bool isPresent() const { return bytes[0] != 0; }
+    // Whether the record holds its date and nothing else: every other field's length is zero, so
+    // nothing the pupil typed is in it.
+    bool holdsOnlyDate() const;
 };
 
 static_assert(sizeof(TDiaryEntry) == TDiaryEntry::Size);

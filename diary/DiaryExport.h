@@ -10,7 +10,7 @@
 // The two exports of the diary, one path for the "Eksport" window and the command line: the tests and
 // quizzes for a calendar (TestsCalendar.h) and the marks for a spreadsheet (MarksSheet.h). An export
 // is written through the atomic replace, so a failed one leaves any old file at its place whole; it
-// never writes a data file of the program.
+// never writes a file of the program's own (ProgramOwnFiles.h), whatever name it is given.
 namespace DiaryExport {
 
 enum class Kind { TestsCalendar, MarksSheet };
@@ -18,9 +18,10 @@ enum class Kind { TestsCalendar, MarksSheet };
 // The name an export is offered under in the save dialog: "Vardel-sprawdziany.ics", "Vardel-oceny.csv".
 QString defaultFileName(Kind kind);
 
-// Writes the export of the days to `path`; `stamp` is the moment of the export. Throws FileError with
-// the file's name and the reason.
-void write(const QString& path, Kind kind, const std::vector<DiaryStats::DiaryDay>& days,
-           const QDateTime& stamp);
+// Writes the export of the days to `nativePath` (the system's bytes, which need not be UTF-8); `stamp`
+// is the moment of the export. A path that would replace one of the files of the program in
+// `programFolder` is refused. Throws FileError with the file's name and the reason.
+void write(const QByteArray& nativePath, Kind kind, const std::vector<DiaryStats::DiaryDay>& days,
+           const QDateTime& stamp, const QString& programFolder);
 
 } // namespace DiaryExport

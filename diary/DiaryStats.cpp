@@ -29,16 +29,21 @@ std::vector<DiaryDay> daysBetween(const DiaryTable& table, const RegionalSetting
     };
     const QByteArrayView screenKey =
         onScreen ? onScreen->storedBytes(DiaryField::EntryDate) : QByteArrayView();
+    if (onScreen != nullptr && onScreen->isPresent())
+        take(*onScreen);
     const int count = table.CountEntries();
     for (int k = 1; k <= count; ++k) {
         const TDiaryEntry& entry = table.slot(k);
         if (onScreen == nullptr || entry.storedBytes(DiaryField::EntryDate) != screenKey)
             take(entry);
     }
-    if (onScreen != nullptr && onScreen->isPresent())
-        take(*onScreen);
+    // A day is one entry: of several records of one date (a damaged or hand-made file), the first,
+    // which the window shows; the entry on screen before any.
     std::stable_sort(days.begin(), days.end(),
                      [](const DiaryDay& a, const DiaryDay& b) { return a.date < b.date; });
+    days.erase(std::unique(days.begin(), days.end(),
+                           [](const DiaryDay& a, const DiaryDay& b) { return a.date == b.date; }),
+               days.end());
     return days;
 }
 

@@ -20,7 +20,8 @@ struct DiaryDay {
 };
 
 // The present entries whose key is a date from `first` to `last` in the short date format, in date
-// order. `onScreen`, when given, is the entry being edited: it stands in place of the stored entry
+// order, each date once: of several records of one date, the first in the table (the one the window
+// shows). `onScreen`, when given, is the entry being edited: it stands in place of the stored entry
 // with its key, or beside the stored ones when its day has none yet.
 std::vector<DiaryDay> daysBetween(const DiaryTable& table, const RegionalSettings& regional, QDate first,
                                   QDate last, const TDiaryEntry* onScreen = nullptr);

@@ -235,9 +235,36 @@ int DiaryTable::slotForSave(const QString& dateText) const {
     if (existing != 0)
         return existing;
     const int firstFree = CountEntries() + 1;
-    return firstFree <= SlotCount ? firstFree : 0;
+    if (firstFree <= SlotCount)
+        return firstFree;
+    for (int k = 1; k <= SlotCount; ++k)
+        if (m_slots[static_cast<size_t>(k - 1)].holdsOnlyDate())
+            return k;
+    return 0;
 }
 
 void DiaryTable::appendRecordBeyondTable(const char* record) {
     m_recordsBeyondTable.append(record, TDiaryEntry::Size);
+}
+
+const TDiaryEntry* DiaryTable::entryBeyondTable(const QString& dateText) const {
+    const qsizetype at = beyondTableOffset(Windows1250::encode(dateText));
+    return at < 0 ? nullptr : reinterpret_cast<const TDiaryEntry*>(m_recordsBeyondTable.constData() + at);
+}
+
+void DiaryTable::storeBeyondTable(const TDiaryEntry& entry) {
+    const qsizetype at = beyondTableOffset(entry.storedBytes(DiaryField::EntryDate));
+    if (at < 0)
+        appendRecordBeyondTable(entry.bytes.data());
+    else
+        std::memcpy(m_recordsBeyondTable.data() + at, entry.bytes.data(), TDiaryEntry::Size);
+}
+
+qsizetype DiaryTable::beyondTableOffset(QByteArrayView key) const {
+    for (qsizetype at = 0; at + TDiaryEntry::Size <= m_recordsBeyondTable.size(); at += TDiaryEntry::Size) {
+        const auto* entry = reinterpret_cast<const TDiaryEntry*>(m_recordsBeyondTable.constData() + at);
+        if (entry->storedBytes(DiaryField::EntryDate) == key)
+            return at;
+    }
+    return -1;
 }

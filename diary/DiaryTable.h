@@ -54,13 +54,21 @@ public:
 
     // FindEntry for each of several date keys; without the index at hand, in one pass over the slots.
     QList<int> FindEntries(const QList<QString>& dateTexts) const;
-    // Where a save of this key goes: its own slot, else the first free one; 0 when the table is full.
+    // Where a save of this key goes: its own slot, else the first free one, else (a full table) the
+    // first slot whose entry holds only its date (a day visited and left empty, which a new day may
+    // take: nothing typed is lost); 0 when every slot holds text.
     int slotForSave(const QString& dateText) const;
 
-    // Whole records of the file that stood behind a full table. They are not part of the diary the
-    // program shows, but are written back after the table so that nothing in the file is lost.
+    // Whole records past the table: the file's records that stood behind a full table, and days stored
+    // when every slot already held text. They are not part of the tables the statistics, the search and
+    // the exports read, but are written back after the table so that nothing in the file is lost.
     const QByteArray& recordsBeyondTable() const { return m_recordsBeyondTable; }
     void appendRecordBeyondTable(const char* record);
+    // The first record past the table stored under this date key, or nullptr. Good until the records
+    // past the table change.
+    const TDiaryEntry* entryBeyondTable(const QString& dateText) const;
+    // Stores the entry past the table: in place of the first record with its date key, else at the end.
+    void storeBeyondTable(const TDiaryEntry& entry);
 
 private:
     // A date key as it is stored, its length byte and up to ten characters zero-padded, packed
@@ -82,6 +90,9 @@ private:
         void operator()(TDiaryEntry* slots) const;
     };
     static std::unique_ptr<TDiaryEntry[], FreeSlots> zeroedSlots();
+
+    // Where the first record past the table with this stored key begins, or -1.
+    qsizetype beyondTableOffset(QByteArrayView key) const;
 
     TDiaryEntry& writableSlot(int k);
     void noteChanged(int k) noexcept;

@@ -1,42 +1,93 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include "platform/FileError.h"
 #include "platform/RegularFile.h"
+#include "platform/SystemErrorText.h"
 
 namespace {
 
-// What a link at `path` finally points to; the path itself when it is no link. A save goes there, so
-// that the link stays a link (the same way QSaveFile itself follows links).
-QString finalTarget(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
-void replaceTarget(const QString& path, const std::function<void(QIODevice&)>& writeContent) {
-    const QString target = finalTarget(path);
+[[noreturn]] void failWith(int errorNumber) {
+    throw FileError(systemErrorText(errorNumber));
+}
+
+// A new file beside `target` that no other program has opened: its name is taken only when it was
+// free, so nothing of anyone else's is ever written to. Made with the permissions a new file gets.
+int createTemporaryBeside(const QByteArray& target, QByteArray& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = nativeFolderOf(target) + '/' + nameOf(target) + '.' +
+                    QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes the temporary file through an unbuffered device, so that a short write shows in the count
+// that write() returns instead of being lost in a flush that Qt counts as a success.
+void writeTemporary(int fd, const std::function<void(QIODevice&)>& writeContent) {
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        failWith(errno != 0 ? errno : EIO);
+    writeContent(out);
+    out.close();
+    if (::fsync(fd) != 0)
+        failWith(errno);
+}
+
+void replaceTarget(const QByteArray& path, const std::function<void(QIODevice&)>& writeContent) {
+    const QByteArray target = finalLinkTarget(path);
     // Something else than a regular file (a FIFO, a device, a folder, a link going round) is never
     // replaced; a write-protected file is not either. A file not there yet is made.
-    QFile existing(target);
-    if (!openRegularFile(existing, QIODevice::ReadWrite) && errno != ENOENT && errno != ENOTDIR)
-        throw FileError(errno == EINVAL || errno == ELOOP ? QStringLiteral("nie jest zwykłym plikiem")
-                                                          : qt_error_string(errno));
-    existing.close();
-    QSaveFile file(target);
-    // Unbuffered, so that a short write shows in the count that write() returns instead of being
-    // lost in a flush that Qt counts as a success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError(file.errorString());
-    writeContent(file);
-    if (!file.commit())
-        throw FileError(file.errorString());
+    QFile existing;
+    struct stat old {};
+    bool replacing = false;
+    if (openRegularFile(existing, target, QIODevice::ReadWrite)) {
+        replacing = ::fstat(existing.handle(), &old) == 0;
+        existing.close();
+    } else if (errno != ENOENT) {
+        if (errno == EINVAL || errno == ELOOP)
+            throw FileError(QStringLiteral("nie jest zwykłym plikiem"));
+        failWith(errno);
+    }
+
+    QByteArray temporary;
+    const int fd = createTemporaryBeside(target, temporary);
+    if (fd < 0)
+        failWith(errno);
+    try {
+        if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+            failWith(errno);
+        writeTemporary(fd, writeContent);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const int reason = errno;
+        ::unlink(temporary.constData());
+        failWith(reason);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int reason = errno;
+        ::unlink(temporary.constData());
+        failWith(reason);
+    }
 }
 
 } // namespace
@@ -44,16 +95,43 @@ void replaceTarget(const QString& path, const std::function<void(QIODevice&)>& w
 void writeAllBytes(QIODevice& out, QByteArrayView bytes) {
     errno = 0;
     if (out.write(bytes.data(), bytes.size()) != bytes.size())
-        throw FileError(errno != 0 ? qt_error_string(errno) : out.errorString());
+        throw FileError(errno != 0 ? systemErrorText(errno) : out.errorString());
+}
+
+QByteArray nativeFolderOf(const QByteArray& nativePath) {
+    const qsizetype slash = nativePath.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : nativePath.left(slash);
+}
+
+QByteArray finalLinkTarget(const QByteArray& nativePath) {
+    QByteArray path = nativePath;
+    char buffer[PATH_MAX];
+    for (int depth = 0; depth < 40; ++depth) {
+        const ssize_t length = ::readlink(path.constData(), buffer, sizeof buffer);
+        if (length < 0 || size_t(length) >= sizeof buffer)
+            break;
+        const QByteArray link(buffer, length);
+        path = link.startsWith('/') ? link : nativeFolderOf(path) + '/' + link;
+    }
+    return path;
+}
+
+void replaceFileAtomically(const QByteArray& nativePath,
+                           const std::function<void(QIODevice&)>& writeContent) {
+    try {
+        if (nativePath.isEmpty())
+            failWith(ENOENT);
+        replaceTarget(nativePath, writeContent);
+    } catch (const FileError& error) {
+        // The pupil is told which file could not be stored.
+        throw FileError(QFile::decodeName(nameOf(nativePath)), error.reason());
+    }
 }
 
 void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent) {
-    try {
-        replaceTarget(path, writeContent);
-    } catch (const FileError& error) {
-        // The pupil is told which file could not be stored.
-        throw FileError(QFileInfo(path).fileName() + QStringLiteral(": ") + error.systemText());
-    }
+    replaceFileAtomically(QFile::encodeName(path), writeContent);
 }
 
 bool openDataFileForReading(QFile& file, bool& writable) {

@@ -14,10 +14,20 @@ void writeAllBytes(QIODevice& out, QByteArrayView bytes);
 
 // Replaces the file at `path` with what `writeContent` writes, in one step: a temporary file in the
 // same folder is written, flushed to disk and renamed over the old one, so the old file stays whole
-// when anything fails. A symbolic link to a regular file is saved through: its target is replaced and
-// the link stays. A write-protected file, and anything that is not a regular file, is not replaced.
-// Throws FileError with the file's name before the system's text ("dane.ekd: Permission denied").
+// when anything fails. The new file keeps the old one's permissions. A symbolic link to a regular file
+// is saved through: its target is replaced and the link stays. A write-protected file, and anything
+// that is not a regular file, is not replaced. Throws FileError with the file's name before the
+// reason in Polish ("dane.ekd: Brak uprawnień").
 void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent);
+// The same for a path given as the system's bytes, which need not be valid UTF-8.
+void replaceFileAtomically(const QByteArray& nativePath, const std::function<void(QIODevice&)>& writeContent);
+
+// What a chain of symbolic links at `nativePath` finally points to; the path itself when it is no
+// link. A link going round ends after a few dozen steps at a path that cannot be opened.
+QByteArray finalLinkTarget(const QByteArray& nativePath);
+
+// The folder part of a path as the system's bytes: "." for a bare name, "/" at the root.
+QByteArray nativeFolderOf(const QByteArray& nativePath);
 
 // Opens an existing data file (a regular file only, see RegularFile.h) the way the program's readers
 // do: for reading and writing, so that a write-protected file is noticed, and when that is refused, for

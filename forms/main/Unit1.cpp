@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -63,8 +64,13 @@ void TForm1::FormCreate() {
     const QString todayKey = m_platform.regionalSettings().dateToStr(Kalendarz->selectedDate());
     Label2->setText(QStringLiteral("Data: ") + todayKey);
     ShowDateCaption();
-    if (!ReadDiaryFile(DiaryFilePath, DiaryTable))
-        m_platform.showMessage(DiaryFileMissingMessage);
+    if (!ReadDiaryFile(DiaryFilePath, DiaryTable)) {
+        const qint64 size = QFileInfo(DiaryFilePath).size();
+        m_platform.showMessage(
+            size > MaxDiaryFileBytes
+                ? QStringLiteral("Plik dane.ekd nie został odczytany:\r\n%1.").arg(diaryTooBigText(size))
+                : DiaryFileMissingMessage);
+    }
     EntryCount = DiaryTable.CountEntries();
     markCalendarMonth();
     ShowEntry(todayKey);

@@ -41,21 +41,24 @@ bool TForm1::entryFieldsEmpty() const {
     return typed.bytes == TDiaryEntry().bytes;
 }
 
-// Stores the fields as the entry of the day in Label2 and rewrites the diary file. A write failure
-// propagates to the handler that asked for the save.
+// Stores the fields as the entry of the day in Label2 and rewrites the diary file. A new day in a full
+// diary takes the slot of a day that holds only its date; when every slot holds text, it is kept past
+// the table (written after it, shown when its day is chosen), so nothing typed is ever dropped. A
+// write failure propagates to the handler that asked for the save.
 void TForm1::SpeedButton1Click() {
     const QString key = shownKey();
+    const bool newDayInFullDiary =
+        DiaryTable.FindEntry(key) == 0 && DiaryTable.CountEntries() == DiaryTable::SlotCount;
+    if (newDayInFullDiary && entryFieldsEmpty() && DiaryTable.entryBeyondTable(key) == nullptr)
+        return; // a full diary loses nothing by not taking an empty day
     const int slot = DiaryTable.slotForSave(key);
     if (slot == 0) {
-        if (entryFieldsEmpty())
-            return; // a full diary loses nothing by not taking an empty day
-        m_platform.showMessage(QStringLiteral("Dziennik jest pełny: ma już %1 wpisów.\r\n"
-                                              "Wpis z dnia %2 nie został zapisany.")
-                                   .arg(DiaryTable::SlotCount)
-                                   .arg(key));
-        return;
+        TDiaryEntry entry;
+        storeFieldsInSlot(entry, key);
+        DiaryTable.storeBeyondTable(entry);
+    } else {
+        DiaryTable.edit(slot, [&](TDiaryEntry& entry) { storeFieldsInSlot(entry, key); });
     }
-    DiaryTable.edit(slot, [&](TDiaryEntry& entry) { storeFieldsInSlot(entry, key); });
     EntryCount = DiaryTable.CountEntries();
     markCalendarMonth(); // the marks follow the table, also when the file cannot be written
     WriteDiaryFile(DiaryFilePath, DiaryTable, EntryCount);
@@ -66,7 +69,7 @@ void TForm1::KalendarzClick() {
     const QString key = m_platform.regionalSettings().dateToStr(Kalendarz->selectedDate());
     Label2->setText(DatePrefix + key);
     ShowDateCaption();
-    if (DiaryTable.FindEntry(key) != 0) {
+    if (DiaryTable.FindEntry(key) != 0 || DiaryTable.entryBeyondTable(key) != nullptr) {
         ShowEntry(key);
         return;
     }
@@ -77,9 +80,10 @@ void TForm1::KalendarzClick() {
 
 void TForm1::ShowEntry(const QString& dateText) {
     const int slot = DiaryTable.FindEntry(dateText);
-    if (slot == 0)
+    const TDiaryEntry* stored = slot != 0 ? &DiaryTable.slot(slot) : DiaryTable.entryBeyondTable(dateText);
+    if (stored == nullptr)
         return;
-    const TDiaryEntry& entry = DiaryTable.slot(slot);
+    const TDiaryEntry entry = *stored;
     Label2->setText(DatePrefix + entry.text(DiaryField::EntryDate));
     ShowDateCaption();
     Combobox1->setText(entry.text(DiaryField::TestSubject));

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 
 #include "controls/FlatButton.h"
@@ -74,10 +75,11 @@ void TEksport::exportDiary(DiaryExport::Kind kind) {
     const TDiaryEntry onScreen = m_screen->EntryOnScreen();
     const auto days = DiaryStats::everyDay(m_screen->diaryTable(), m_platform.regionalSettings(), &onScreen);
     try {
-        DiaryExport::write(path, kind, days, QDateTime::currentDateTimeUtc());
+        DiaryExport::write(QFile::encodeName(path), kind, days, QDateTime::currentDateTimeUtc(),
+                           m_platform.programFolder());
     } catch (const FileError& error) {
         m_platform.showMessage(QStringLiteral("Plik nie został zapisany:\r\n%1\r\n\r\n%2")
-                                   .arg(QDir::toNativeSeparators(path), error.systemText()));
+                                   .arg(QDir::toNativeSeparators(path), error.reason()));
         return;
     }
     m_platform.showMessage((calendar ? QStringLiteral("Sprawdziany i kartkówki zapisano w pliku:\r\n%1")

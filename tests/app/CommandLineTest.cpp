@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ArgumentText.h"
 #include "app/CommandLine.h"
 
 namespace {
@@ -45,6 +46,13 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
         {"--remind=1", CommandLine::Refused, "", "Opcja „--remind” nie przyjmuje wartości."},
         {"--remind|--export-csv|b.csv", CommandLine::Refused, "", "Podaj tylko jedną"},
         {"--remind|--remind", CommandLine::Remind, "", ""},
+        // An option where the file name should be is a forgotten name, never a file of that name.
+        {"--export-csv|--remind", CommandLine::Refused, "",
+         "„--remind” to nie nazwa pliku. Plik o takiej "
+         "nazwie podaj jako ./--remind."},
+        {"--export-ics=--help", CommandLine::Refused, "", "„--help” to nie nazwa pliku."},
+        {"--export-ics|-", CommandLine::Refused, "", "„-” to nie nazwa pliku."},
+        {"--export-csv|./--remind", CommandLine::ExportCsv, "./--remind", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -68,4 +76,25 @@ TEST(CommandLine, TheHelpListsTheProgramsOwnOptionsOnly) {
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const char* qtOption : {"platform", "session", "stylesheet"})
         EXPECT_FALSE(help.contains(QLatin1String(qtOption))) << qtOption;
+}
+
+// A file name is any bytes: what is not UTF-8 comes back byte for byte, UTF-8 reads as text.
+TEST(CommandLine, ArgumentsKeepEveryByteOfAFileName) {
+    const QByteArray names[] = {
+        "oceny.csv",
+        "\xC5\xBC\xC3\xB3\xC5\x82w.ics",        // "żółw" in UTF-8
+        "\xBF\xF3\xB3w.ics",                    // "żółw" in Windows-1250: no UTF-8
+        "a\xC5",                                // a sequence cut off at the end
+        "\xED\xA0\x80\xC0\xAF\xF4\x90\x80\x80", // a surrogate, an overlong '/', past U+10FFFF
+        "\xF0\x9F\x93\x85 \xFF\xFE",            // a character outside the BMP beside two stray bytes
+    };
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        EXPECT_EQ(argumentBytes(argumentText(name)), name);
+    }
+    EXPECT_EQ(argumentText("\xC5\xBC\xC3\xB3\xC5\x82w"), QStringLiteral("żółw"));
+    EXPECT_NE(argumentText("\xBF\xF3\xB3w"), QStringLiteral("\uFFFD\uFFFD\uFFFDw")); // nothing is replaced
+    const CommandLine command =
+        readCommandLine({QStringLiteral("Vardel"), QStringLiteral("--export-ics"), argumentText("\xBF.ics")});
+    EXPECT_EQ(argumentBytes(command.file), QByteArray("\xBF.ics"));
 }

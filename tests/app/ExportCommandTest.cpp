@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -92,4 +94,66 @@ TEST_F(ExportCommandTest, AFailureSaysWhyInOneLineAndLeavesTheOldFileWhole) {
     const CommandResult refused = runExport(place, DiaryExport::Kind::MarksSheet, target);
     EXPECT_EQ(refused.status, ExitFailed);
     EXPECT_EQ(refused.message, QStringLiteral("Vardel: Nazwa folderu programu zawiera znaki… Zmień nazwę."));
+}
+
+// Whatever the name leads to (the file itself, "./", a link, a hard link, a folder of the program's own),
+// an export never replaces a file of the program, and says which one it is in one line.
+TEST_F(ExportCommandTest, TheProgramsOwnFilesAreRefusedHoweverTheyAreNamed) {
+    QDir().mkpath(folder + QStringLiteral("kopie"));
+    QDir().mkpath(folder + QStringLiteral("Ustawienia"));
+    for (const char* name : {"plan.ekd", "Notatki.ekd", "Ustawienia/Ustawienia.ini", "vardel.lock", "Vardel",
+                             "Kopia.exe", "kopie/2004.ekd"})
+        writeFileBytes(folder + QLatin1String(name), QByteArray("own ") + name);
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("dane.ekd"), outside + QStringLiteral("link.csv")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("link.csv"), outside + QStringLiteral("link2.ics")));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("kopie"), outside + QStringLiteral("copies")));
+    ASSERT_EQ(::link(QFile::encodeName(folder + QStringLiteral("plan.ekd")).constData(),
+                     QFile::encodeName(outside + QStringLiteral("hard.csv")).constData()),
+              0);
+    const auto before = [this] {
+        QStringList files;
+        for (const QString& sub : {QString(), QStringLiteral("kopie/"), QStringLiteral("Ustawienia/")})
+            for (const QFileInfo& file : QDir(folder + sub).entryInfoList(QDir::Files | QDir::Hidden))
+                files << sub + file.fileName() + QLatin1Char('=') +
+                             QString::fromLatin1(readFileBytes(file.filePath()));
+        return files;
+    };
+    const QStringList untouched = before();
+
+    const struct {
+        QString target;
+        const char* ownFile;
+    } cases[] = {
+        {folder + QStringLiteral("dane.ekd"), "dane.ekd"},
+        {folder + QStringLiteral("./Ustawienia/../dane.ekd"), "dane.ekd"},
+        {folder + QStringLiteral("plan.ekd"), "plan.ekd"},
+        {folder + QStringLiteral("Notatki.ekd"), "Notatki.ekd"},
+        {folder + QStringLiteral("Ustawienia/Ustawienia.ini"), "Ustawienia/Ustawienia.ini"},
+        {folder + QStringLiteral("Ustawienia/nowy.csv"), "Ustawienia/nowy.csv"},
+        {folder + QStringLiteral("vardel.lock"), "vardel.lock"},
+        {folder + QStringLiteral("Vardel"), "Vardel"},
+        {folder + QStringLiteral("Kopia.exe"), "Kopia.exe"},
+        {folder + QStringLiteral("kopie/2004.ekd"), "kopie/2004.ekd"},
+        {folder + QStringLiteral("kopie/nowa.csv"), "kopie/nowa.csv"},
+        {outside + QStringLiteral("link.csv"), "dane.ekd"},
+        {outside + QStringLiteral("link2.ics"), "dane.ekd"},
+        {outside + QStringLiteral("hard.csv"), "plan.ekd"},
+        {outside + QStringLiteral("copies/x.ics"), "kopie/x.ics"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        const CommandResult result = runExport(place, DiaryExport::Kind::MarksSheet, c.target);
+        EXPECT_EQ(result.status, ExitFailed);
+        EXPECT_EQ(
+            result.message,
+            QStringLiteral("Vardel: nie udało się zapisać pliku %1: to plik Vardela (%2), eksport nigdy go "
+                           "nie zastępuje")
+                .arg(c.target, QLatin1String(c.ownFile)));
+    }
+    EXPECT_EQ(before(), untouched);
+    EXPECT_EQ(readFileBytes(folder + QStringLiteral("dane.ekd")), diary);
+
+    // A file of another name in the program's folder is the pupil's to write.
+    EXPECT_EQ(runExport(place, DiaryExport::Kind::MarksSheet, folder + QStringLiteral("oceny.csv")).status,
+              ExitDone);
 }

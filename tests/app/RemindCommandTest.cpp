@@ -26,6 +26,18 @@ struct RecordingNotifier : DesktopNotifier {
     }
 };
 
+// Both steps of `Vardel --remind`, the note of the second after the first's message.
+struct Reminded {
+    int status;
+    QString printed;
+    QString message;
+};
+Reminded remind(const ProgramPlace& place, QDate today, DesktopNotifier& notifier) {
+    const RemindResult found = findReminders(place, today);
+    const QString note = sendReminders(found.lines, notifier);
+    return {found.status, found.printed(), found.message.isEmpty() ? note : found.message};
+}
+
 // Some days of the diary: the date key, the test and the first quiz.
 QByteArray diaryOf(std::initializer_list<std::array<const char*, 3>> days) {
     QByteArray file;
@@ -66,7 +78,7 @@ TEST_F(RemindCommandTest, OneNotificationAndTheSameLinesOnTheTerminal) {
                  {"2004-03-09", "Chemia", ""},
                  {"2004-03-04", "Polski", ""}}));
     const QStringList before = folderFiles();
-    const RemindResult result = runRemind(place, friday, notifier);
+    const Reminded result = remind(place, friday, notifier);
     const QStringList lines = {QStringLiteral("Dziś: sprawdzian – Matematyka"),
                                QStringLiteral("Dziś: kartkówka – Fizyka"),
                                QStringLiteral("Poniedziałek: sprawdzian – Historia")};
@@ -82,7 +94,7 @@ TEST_F(RemindCommandTest, OneNotificationAndTheSameLinesOnTheTerminal) {
 TEST_F(RemindCommandTest, WithoutAServiceTheTerminalHearsItAndANoteSaysWhy) {
     lay(diaryOf({{"2004-03-06", "", "Biologia"}}));
     notifier.answers = false;
-    const RemindResult result = runRemind(place, friday, notifier);
+    const Reminded result = remind(place, friday, notifier);
     EXPECT_EQ(result.status, ExitDone);
     EXPECT_EQ(result.printed, QStringLiteral("Jutro: kartkówka – Biologia\n"));
     EXPECT_TRUE(result.message.startsWith(QStringLiteral("Vardel: ")));
@@ -95,7 +107,7 @@ TEST_F(RemindCommandTest, NothingComingMeansNoNotificationAndNoWord) {
                                                            {"2004-03-04", "Polski", ""},
                                                            {"2004-03-05", "   ", "  "}})}) {
         lay(diary);
-        const RemindResult result = runRemind(place, friday, notifier);
+        const Reminded result = remind(place, friday, notifier);
         EXPECT_EQ(result.status, ExitDone);
         EXPECT_EQ(result.printed, QString());
         EXPECT_EQ(result.message, QString());
@@ -104,16 +116,16 @@ TEST_F(RemindCommandTest, NothingComingMeansNoNotificationAndNoWord) {
 }
 
 TEST_F(RemindCommandTest, AnUnreadableDiaryOrFolderFailsWithOnePolishLine) {
-    RemindResult result = runRemind(place, friday, notifier); // no dane.ekd
+    Reminded result = remind(place, friday, notifier); // no dane.ekd
     EXPECT_EQ(result.status, ExitFailed);
     EXPECT_TRUE(result.message.startsWith(QStringLiteral("Vardel: nie udało się odczytać dziennika ") +
                                           folder + QStringLiteral("dane.ekd: ")))
         << result.message.toStdString();
     QDir().mkdir(folder + QStringLiteral("dane.ekd"));
-    EXPECT_EQ(runRemind(place, friday, notifier).status, ExitFailed);
+    EXPECT_EQ(remind(place, friday, notifier).status, ExitFailed);
 
     place.folderProblem = QStringLiteral("Nazwa folderu programu zawiera znaki…\r\nZmień nazwę.");
-    result = runRemind(place, friday, notifier);
+    result = remind(place, friday, notifier);
     EXPECT_EQ(result.status, ExitFailed);
     EXPECT_EQ(result.message, QStringLiteral("Vardel: Nazwa folderu programu zawiera znaki… Zmień nazwę."));
     EXPECT_EQ(result.printed, QString());

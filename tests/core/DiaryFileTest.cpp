@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -189,4 +191,40 @@ TEST_F(DiaryFileTest, ASaveThroughALinkReplacesOnlyARegularTarget) {
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
+}
+
+// A file far bigger than any diary (here sparse, so the test costs no disk) is refused before a byte
+// of it is read, by the window's reader and the read-only one alike, and never replaced.
+TEST_F(DiaryFileTest, AFileBiggerThanAnyDiaryIsRefusedUnreadAndNeverReplaced) {
+    writeFileBytes(path, records(1));
+    for (const qint64 size : {MaxDiaryFileBytes + 1, qint64(20) * 1024 * 1024 * 1024}) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), size), 0);
+        DiaryTable window;
+        errno = 0;
+        EXPECT_FALSE(ReadDiaryFile(path, window));
+        EXPECT_EQ(errno, EFBIG);
+        EXPECT_EQ(window.CountEntries(), 0);
+        DiaryTable exported;
+        EXPECT_FALSE(readDiaryFileOnly(path, exported));
+        EXPECT_EQ(errno, EFBIG);
+        setText(1, DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+        try {
+            WriteDiaryFile(path, table, 1);
+            ADD_FAILURE() << "a file too big for a diary was replaced";
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.reason().contains(QStringLiteral("dziennik nigdy nie jest większy niż 64 MB")))
+                << error.reason().toStdString();
+        }
+        EXPECT_EQ(QFileInfo(path).size(), size);
+    }
+}
+
+// The exports and the reminder show what the window shows: the table, and nothing of the records
+// past it, which they therefore do not read.
+TEST_F(DiaryFileTest, AReadOnlyReaderEndsAtAFullTable) {
+    writeFileBytes(path, records(DiaryTable::SlotCount) + records(3, 5000));
+    ASSERT_TRUE(readDiaryFileOnly(path, table));
+    EXPECT_EQ(table.CountEntries(), DiaryTable::SlotCount);
+    EXPECT_TRUE(table.recordsBeyondTable().isEmpty());
 }

@@ -140,6 +140,22 @@ TEST(DiaryStats, TheEntryOnScreenStandsInPlaceOfItsStoredDay) {
     }
 }
 
+// Two records of one date (a damaged or hand-made file) are one day: the first, as the window shows
+// it; the entry on screen stands in place of both.
+TEST(DiaryStats, ADateStoredTwiceIsOneDay) {
+    const DiaryTable table = tableOf({
+        {"2004-03-05", {{"Historia", "1"}}},
+        {"2004-03-04", {{"Historia", "2"}}},
+        {"2004-03-05", {{"Historia", "6"}}},
+    });
+    const auto days = DiaryStats::everyDay(table, Polish);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[1].entry, &table.slot(1));
+    const TDiaryEntry screen = entryOf({"2004-03-05", {{"Historia", "4"}}});
+    EXPECT_EQ(describe(DiaryStats::subjectMarks(DiaryStats::everyDay(table, Polish, &screen))),
+              QStringList{QStringLiteral("Historia|2 4|2|3,00|+0-0")});
+}
+
 TEST(DiaryStats, TheTestsOfTodayAndTheNext30Days) {
     const DiaryTable table = tableOf({
         {"2004-04-05", {}, "Fizyka"},                 // day 31: not shown

@@ -45,11 +45,50 @@ TEST(DiaryTable, ASaveGoesToItsOwnSlotOrTheFirstFreeOneUntilTheTableIsFull) {
     EXPECT_EQ(table.slotForSave(QStringLiteral("2004-03-05")), 1);
     EXPECT_EQ(table.slotForSave(QStringLiteral("2004-01-01")), 2); // order of saving, not of dates
 
+    const auto withText = [&](int slot, const QString& key) {
+        table.edit(slot, [&](TDiaryEntry& entry) {
+            entry.setText(DiaryField::EntryDate, key);
+            entry.setText(DiaryField::OtherNote, QStringLiteral("."));
+        });
+    };
+    withText(1, QStringLiteral("2004-03-05"));
     for (int k = 2; k <= DiaryTable::SlotCount; ++k)
-        present(table, k, QString::number(k));
+        withText(k, QString::number(k));
     EXPECT_EQ(table.CountEntries(), DiaryTable::SlotCount);
     EXPECT_EQ(table.slotForSave(QStringLiteral("3001")), 3001);
+    EXPECT_EQ(table.slotForSave(QStringLiteral("2004-03-06")), 0); // every slot holds text
+
+    // A full table: a new day takes the first slot of a day that holds nothing but its date.
+    present(table, 2900, QStringLiteral("2900")); // the note's length byte stays
     EXPECT_EQ(table.slotForSave(QStringLiteral("2004-03-06")), 0);
+    table.edit(2900, [](TDiaryEntry& entry) { entry.setText(DiaryField::OtherNote, QString()); });
+    table.edit(17, [](TDiaryEntry& entry) {
+        for (int field = int(DiaryField::TestSubject); field <= int(DiaryField::OtherNote); ++field)
+            entry.setText(DiaryField(field), QString());
+    });
+    EXPECT_EQ(table.slotForSave(QStringLiteral("2004-03-06")), 17);
+    EXPECT_EQ(table.slotForSave(QStringLiteral("2900")), 2900); // its own slot first
+}
+
+TEST(DiaryTable, DaysPastTheTableAreFoundByKeyAndReplacedInPlace) {
+    DiaryTable table;
+    const auto entry = [](const char* key, const char* note) {
+        TDiaryEntry made;
+        made.setText(DiaryField::EntryDate, QString::fromLatin1(key));
+        made.setText(DiaryField::OtherNote, QString::fromUtf8(note));
+        return made;
+    };
+    table.storeBeyondTable(entry("2030-01-02", "pierwszy"));
+    table.storeBeyondTable(entry("2030-01-03", "drugi"));
+    table.storeBeyondTable(entry("2030-01-02", "poprawiony"));
+    ASSERT_EQ(table.recordsBeyondTable().size(), 2 * TDiaryEntry::Size);
+    ASSERT_NE(table.entryBeyondTable(QStringLiteral("2030-01-02")), nullptr);
+    EXPECT_EQ(table.entryBeyondTable(QStringLiteral("2030-01-02"))->text(DiaryField::OtherNote),
+              QStringLiteral("poprawiony"));
+    EXPECT_EQ(table.entryBeyondTable(QStringLiteral("2030-01-03"))->text(DiaryField::OtherNote),
+              QStringLiteral("drugi"));
+    EXPECT_EQ(table.entryBeyondTable(QStringLiteral("2030-01-0")), nullptr);
+    EXPECT_EQ(table.CountEntries(), 0); // the table itself is untouched
 }
 
 TEST(DiaryTable, NoSlotOutsideOneTo3001) {

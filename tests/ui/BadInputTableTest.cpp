@@ -135,8 +135,8 @@ const QString DiaryMissing = QStringLiteral("Plik dane.ekd jest ukryty lub \r\nn
 const QString PlanMissing = QStringLiteral("Plik plan.ekd jest ukryty lub \r\nnie został utworzony ! ");
 const QString NotesMissing = QStringLiteral("Plik notatki.ekd jest ukryty lub \r\nnie został utworzony ! ");
 const QString NoDelay = QStringLiteral("'' is not a valid integer value");
-const QString IsDirectory = QStringLiteral("Is a directory");
-const QString Denied = QStringLiteral("Permission denied");
+const QString IsDirectory = QStringLiteral("To jest folder");
+const QString Denied = QStringLiteral("Brak uprawnień");
 const QString NotARegularFile = QStringLiteral("nie jest zwykłym plikiem");
 
 bool notARegularFile(Damage damage) {

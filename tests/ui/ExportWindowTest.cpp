@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "controls/FlatButton.h"
@@ -75,7 +76,25 @@ TEST(ExportWindow, ACancelledDialogWritesNothingAndAFailedWriteSaysWhyAndKeepsTh
     }
     EXPECT_EQ(readFileBytes(old), "last week's calendar");
     ASSERT_EQ(h.platform.messages.size(), 1);
-    EXPECT_TRUE(h.platform.messages[0].startsWith(QStringLiteral("Plik nie został zapisany:\r\n") + old +
-                                                  QStringLiteral("\r\n\r\nstary.ics: ")))
-        << h.platform.messages[0].toStdString();
+    EXPECT_EQ(h.platform.messages[0], QStringLiteral("Plik nie został zapisany:\r\n") + old +
+                                          QStringLiteral("\r\n\r\nBrak uprawnień"));
+}
+
+// "Tak" to the dialog's question whether to replace the file, asked of the diary itself or of a link
+// to it: the program's own files are never replaced by an export.
+TEST(ExportWindow, TheProgramsOwnFilesAreRefusedAndStayAsTheyWere) {
+    ExportHarness h;
+    QDir().mkpath(h.folder.filePath(QStringLiteral("out")));
+    ASSERT_TRUE(QFile::link(h.diaryPath(), h.target("link.csv")));
+    h.platform.saveAnswers = {h.diaryPath(), h.target("link.csv")};
+    h.press("FlatButton2");
+    h.press("FlatButton2");
+    EXPECT_EQ(readFileBytes(h.diaryPath()), Diary);
+    const QString reason = QStringLiteral("to plik Vardela (dane.ekd), eksport nigdy go nie zastępuje");
+    EXPECT_EQ(
+        h.platform.messages,
+        QStringList(
+            {QStringLiteral("Plik nie został zapisany:\r\n%1\r\n\r\n%2").arg(h.diaryPath(), reason),
+             QStringLiteral("Plik nie został zapisany:\r\n%1\r\n\r\n%2").arg(h.target("link.csv"), reason)}));
+    EXPECT_TRUE(QFileInfo(h.target("link.csv")).isSymLink());
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -204,8 +207,9 @@ TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     EXPECT_EQ(readFileBytes(h.diaryPath()), stored);
 }
 
-// Only a day with something typed is worth the message: leaving an empty day loses nothing.
-TEST(MainWindow, AFullDiaryTellsTheUserOfALostEntryAndTheDayChangeAndClosingGoOn) {
+// A diary whose 3001 slots hold visited days with nothing typed: a new day with text takes the first
+// of them; leaving an empty new day stores nothing.
+TEST(MainWindow, AFullDiaryOfEmptyDaysGivesTheirSlotsToTypedEntries) {
     MainWindowHarness h;
     h.prepareQuietStart();
     const QByteArray full = manyRecords(DiaryTable::SlotCount);
@@ -215,18 +219,68 @@ TEST(MainWindow, AFullDiaryTellsTheUserOfALostEntryAndTheDayChangeAndClosingGoOn
     QTest::keyClicks(form.Combobox1, QStringLiteral("Muzyka"));
 
     h.clickDay(QDate(2004, 3, 9));
-    ASSERT_EQ(h.platform.messages.size(), 1);
-    EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("2004-03-05")));
-    EXPECT_TRUE(h.platform.messages[0].contains(QStringLiteral("nie został zapisany")));
+    QByteArray expected = full;
+    expected.replace(0, 666, diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Muzyka")));
+    EXPECT_EQ(readFileBytes(h.diaryPath()), expected);
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-09"));
+
+    h.clickDay(QDate(2004, 3, 10)); // the 9th, left empty, takes no slot
+    EXPECT_EQ(readFileBytes(h.diaryPath()), expected);
+    form.Combobox1->setText(QStringLiteral("Plastyka"));
+    EXPECT_TRUE(form.close());
+    expected.replace(666, 666, diaryRecord(QStringLiteral("2004-03-10"), QStringLiteral("Plastyka")));
+    EXPECT_EQ(readFileBytes(h.diaryPath()), expected);
+    EXPECT_TRUE(h.platform.messages.isEmpty());
+    EXPECT_TRUE(h.platform.errors.isEmpty());
+}
+
+// Every slot holds text: a typed new day is kept past the table, shown again when its day is chosen
+// and replaced in place when it changes, by a day change and by closing alike.
+TEST(MainWindow, AFullDiaryOfTypedDaysKeepsANewEntryPastTheTable) {
+    MainWindowHarness h;
+    h.prepareQuietStart();
+    QByteArray full;
+    for (int i = 0; i < DiaryTable::SlotCount; ++i)
+        full +=
+            diaryRecord(QStringLiteral("1990-%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Chemia"));
+    writeFileBytes(h.diaryPath(), full);
+    TForm1& form = h.start();
+    QTest::keyClicks(form.Combobox1, QStringLiteral("Muzyka"));
+
+    h.clickDay(QDate(2004, 3, 9));
+    EXPECT_EQ(readFileBytes(h.diaryPath()),
+              full + diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Muzyka")));
     EXPECT_EQ(form.Combobox1->text(), QString());
 
-    h.clickDay(QDate(2004, 3, 10));
-    EXPECT_EQ(h.platform.messages.size(), 1);
-    form.SubjectEdits[7]->setText(QStringLiteral("Plastyka"));
+    h.clickDay(QDate(2004, 3, 5));
+    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Muzyka"));
+    form.Combobox1->setText(QStringLiteral("Religia"));
     EXPECT_TRUE(form.close());
-    ASSERT_EQ(h.platform.messages.size(), 2);
-    EXPECT_TRUE(h.platform.messages[1].contains(QStringLiteral("2004-03-10")));
+    EXPECT_EQ(readFileBytes(h.diaryPath()),
+              full + diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Religia")));
+    EXPECT_TRUE(h.platform.messages.isEmpty());
     EXPECT_TRUE(h.platform.errors.isEmpty());
-    EXPECT_EQ(readFileBytes(h.diaryPath()), full);
+
+    h.restart();
+    EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Religia"));
+}
+
+// A diary file far bigger than any diary (sparse: 20 GB of nothing) is refused at the start without
+// being read, and never replaced: the close step fails as for any file that cannot be written.
+TEST(MainWindow, AFileFarTooBigForADiaryIsRefusedAndNeverReplaced) {
+    MainWindowHarness h;
+    h.prepareQuietStart();
+    const qint64 size = qint64(20) * 1024 * 1024 * 1024;
+    ASSERT_EQ(::truncate(QFile::encodeName(h.diaryPath()).constData(), size), 0);
+    TForm1& form = h.start();
+    EXPECT_EQ(h.platform.messages,
+              QStringList{QStringLiteral(
+                  "Plik dane.ekd nie został odczytany:\r\nplik ma 20480 MB, a dziennik "
+                  "nigdy nie jest większy niż 64 MB; Vardel go nie odczyta ani nie zastąpi.")});
+    EXPECT_EQ(form.EntryCount, 0);
+    form.Combobox1->setText(QStringLiteral("Fizyka"));
+    EXPECT_FALSE(form.close());
+    ASSERT_EQ(h.platform.errors.size(), 1);
+    EXPECT_TRUE(h.platform.errors[0].startsWith(QStringLiteral("dane.ekd: plik ma 20480 MB")));
+    EXPECT_EQ(QFileInfo(h.diaryPath()).size(), size);
 }

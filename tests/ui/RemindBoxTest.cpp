@@ -148,15 +148,9 @@ TEST(RemindBox, AFailureShowsTheErrorBoxAndTheBoxTheRealState) {
 TEST(RemindBox, TheReminderReadsTheStoredDiaryNotTheEntryOnScreen) {
     StatsWindowHarness h(Diary);
     h.form->Combobox2->setText(QStringLiteral("Muzyka")); // today's quiz, typed, not stored
-    struct : DesktopNotifier {
-        QStringList lines;
-        bool notify(const QString&, const QStringList& bodyLines) override {
-            lines = bodyLines;
-            return true;
-        }
-    } notifier;
     const ProgramPlace place{h.platform.programFolder(), QString(), h.platform.regionalSettings()};
-    EXPECT_EQ(runRemind(place, h.platform.today(), notifier).status, ExitDone);
-    EXPECT_EQ(notifier.lines, strings({"Dziś: sprawdzian – Fizyka", "Dziś: kartkówka – Chemia",
+    const RemindResult found = findReminders(place, h.platform.today());
+    EXPECT_EQ(found.status, ExitDone);
+    EXPECT_EQ(found.lines, strings({"Dziś: sprawdzian – Fizyka", "Dziś: kartkówka – Chemia",
                                        "Poniedziałek: sprawdzian – Historia"}));
 }
