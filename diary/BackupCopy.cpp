@@ -16,6 +16,7 @@
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
 #include "platform/RegularFile.h"
+#include "platform/SystemErrorText.h"
 #include "platform/Windows1250.h"
 
 namespace Backup {
@@ -35,7 +36,7 @@ QByteArray readWhole(const QByteArray& nativePath) {
     QFile file;
     if (!openRegularFile(file, nativePath, QIODevice::ReadOnly))
         throw FileError(errno == EINVAL ? QStringLiteral("nie jest zwykłym plikiem")
-                                        : qt_error_string(errno));
+                                        : systemErrorText(errno));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(file.errorString());
