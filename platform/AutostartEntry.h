@@ -9,7 +9,9 @@ class AutostartEntry {
 public:
     // `file`: the entry's path; `program`: the absolute path of the Vardel it starts.
     AutostartEntry(const QString& file, const QString& program);
-    // The entry of the running program, in the autostart folder the session reads now.
+    // The entry that starts `program`, in the autostart folder the session reads now.
+    static AutostartEntry ofProgram(const QString& program);
+    // The entry of the running program.
     static AutostartEntry ofThisProgram();
 
     const QString& file() const { return m_file; }
@@ -17,7 +19,9 @@ public:
     QByteArray text() const;
     // Whether the entry is there and starts this program's reminder.
     bool pointsHere() const;
-    // Writes the entry in one step, making the autostart folder when missing. Throws FileError.
+    // Writes the entry in one step, making the autostart folder when missing. Throws FileError; a
+    // program whose path holds a control character (a line break, a tab, ...), which no desktop entry
+    // can hold, is refused with the reason for the pupil before anything is written.
     void write() const;
     // Removes the entry; nothing happens when it is not there. Throws FileError.
     void remove() const;

@@ -1,5 +1,6 @@
 #include "forms/stats/Unit11.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -23,6 +24,7 @@ TSprawdziany::TSprawdziany(Platform& platform, DiaryScreen* screen)
       m_screen(screen) {
     setObjectName(QStringLiteral("Sprawdziany"));
     setWindowTitle(QStringLiteral("Sprawdziany"));
+    ProgramPath = QCoreApplication::applicationFilePath();
 }
 
 void TSprawdziany::createControls() {
@@ -102,12 +104,12 @@ void TSprawdziany::FormShow() {
     PodpowiedzLabel->setVisible(!tests.isEmpty());
     if (!tests.isEmpty())
         Tabela->setCurrentCell(0, 0);
-    Przypominaj->setChecked(AutostartEntry::ofThisProgram().pointsHere());
+    Przypominaj->setChecked(AutostartEntry::ofProgram(ProgramPath).pointsHere());
     Tabela->setFocus();
 }
 
 void TSprawdziany::PrzypominajClick() {
-    const AutostartEntry entry = AutostartEntry::ofThisProgram();
+    const AutostartEntry entry = AutostartEntry::ofProgram(ProgramPath);
     const bool wanted = Przypominaj->isChecked();
     runGuarded(m_platform, [&] { wanted ? entry.write() : entry.remove(); });
     Przypominaj->setChecked(entry.pointsHere());

@@ -5,7 +5,8 @@
 // stores nothing itself. A double click or Enter on a row shows that day in the main window as a
 // click in its calendar does (the day on screen is stored first) and closes the window. Below the
 // list, "Przypominaj po zalogowaniu" shows whether the login reminder's autostart entry is there and
-// points at this program; ticking it writes the entry, clearing it removes the entry.
+// points at this program; ticking it writes the entry, clearing it removes the entry. A program whose
+// path no entry can hold is refused with the reason, and the box stays clear.
 
 #include <QDate>
 #include <QList>
@@ -34,6 +35,7 @@ public:
     QTableWidget* Tabela = nullptr;
     FlatCheckBox* Przypominaj = nullptr; // the login reminder
     FlatButton* FlatButton1 = nullptr;
+    QString ProgramPath; // the program the reminder's entry starts: this one
 
 protected:
     void createControls() override;

@@ -124,22 +124,82 @@ TEST_F(AutostartEntryTest, RemovingTakesTheEntryAwayAndAFailureSaysWhy) {
             entry.remove();
             ADD_FAILURE() << "removed from a write-protected folder";
         } catch (const FileError& error) {
-            EXPECT_TRUE(error.systemText().startsWith(QStringLiteral("vardel-przypomnienie.desktop: ")))
-                << error.systemText().toStdString();
+            EXPECT_EQ(error.systemText(), QStringLiteral("vardel-przypomnienie.desktop: Brak uprawnień"));
         }
     }
     EXPECT_TRUE(entry.pointsHere());
+
+    QFile::remove(file);
+    QDir().mkpath(file); // a folder in the entry's place is not the entry
+    try {
+        entry.remove();
+        ADD_FAILURE() << "removed a folder in the entry's place";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.systemText(), QStringLiteral("vardel-przypomnienie.desktop: To jest folder"));
+    }
+    EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
 TEST_F(AutostartEntryTest, AFailedWriteSaysWhyAndLeavesNoEntry) {
     const QString autostart = dir.path() + QStringLiteral("/config/autostart");
     QDir().mkpath(dir.path() + QStringLiteral("/config"));
     writeFileBytes(autostart, "not a folder");
-    EXPECT_THROW(entry.write(), FileError);
+    try {
+        entry.write();
+        ADD_FAILURE() << "wrote the entry into a file";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.systemText(),
+                  autostart + QStringLiteral(": To nie jest folder")); // the pupil's words
+    }
     EXPECT_EQ(readFileBytes(autostart), "not a folder");
     QFile::remove(autostart);
 
     QDir().mkpath(file); // a folder where the entry goes is never replaced
     EXPECT_THROW(entry.write(), FileError);
     EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+// A desktop entry's value holds no control character: a path with one would make a broken entry.
+TEST_F(AutostartEntryTest, AProgramPathWithAControlCharacterIsRefusedWithTheReasonAndNothingWritten) {
+    const struct {
+        const char16_t* program;
+        const char* reason; // as the message names it
+        const char16_t* shown;
+    } cases[] = {
+        {u"/home/zosia/Moje\nprogramy/Vardel", "znak nowego wiersza", u"/home/zosia/Moje?programy/Vardel"},
+        {u"/home/zosia/Moje\tprogramy/Vardel", "znak tabulacji", u"/home/zosia/Moje?programy/Vardel"},
+        {u"/home/zosia/Moje programy\r/Vardel", "znak powrotu karetki", u"/home/zosia/Moje programy?/Vardel"},
+        {u"/home/zosia/\x1b[1mŁódź/Vardel", "niewidoczny znak sterujący (kod 27)",
+         u"/home/zosia/?[1mŁódź/Vardel"},
+        {u"/home/zosia/a\x7f/b\n/Vardel", "niewidoczny znak sterujący (kod 127)",
+         u"/home/zosia/a?/b?/Vardel"},
+        {u"/home/zosia/\u0085/Vardel", "niewidoczny znak sterujący (kod 133)", u"/home/zosia/?/Vardel"},
+    };
+    for (const auto& c : cases) {
+        const QString program = QString::fromUtf16(c.program);
+        SCOPED_TRACE(program.toStdString());
+        const AutostartEntry refused(file, program);
+        try {
+            refused.write();
+            ADD_FAILURE() << "wrote an entry for the path";
+        } catch (const FileError& error) {
+            const QString said = error.systemText();
+            EXPECT_TRUE(said.startsWith(QStringLiteral("Vardel nie może przypominać po zalogowaniu: ścieżka "
+                                                       "programu zawiera ") +
+                                        QString::fromUtf8(c.reason) + QLatin1Char(',')))
+                << said.toStdString();
+            EXPECT_TRUE(
+                said.contains(QStringLiteral("\r\n") + QString::fromUtf16(c.shown) + QStringLiteral("\r\n")))
+                << said.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/config"))); // not even the folder
+        EXPECT_FALSE(refused.pointsHere());
+    }
+
+    // An entry already there, of this program or another, stays as it was.
+    entry.write();
+    const QByteArray ours = readFileBytes(file);
+    EXPECT_THROW(AutostartEntry(file, QStringLiteral("/tmp/a\nb/Vardel")).write(), FileError);
+    EXPECT_EQ(readFileBytes(file), ours);
+    EXPECT_TRUE(entry.pointsHere());
 }

@@ -3,7 +3,9 @@
 # launchers (valid desktop entries), the icon and the vardel command, which starts the installed Vardel
 # on its own folder with the main window alone and passes its arguments on.
 # Installing again over a diary with its settings leaves them byte for byte; uninstalling removes the
-# programs and launchers and keeps the data. Argument: the folder of the built Vardel and Kopia.exe.
+# programs and launchers and keeps the data. XDG_DATA_HOME moves it all, unless it is a relative path,
+# which is ignored wherever the scripts are run from. Argument: the folder of the built Vardel and
+# Kopia.exe.
 set -euo pipefail
 built=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -95,4 +97,26 @@ export XDG_DATA_HOME="$HOME/data"
 [ -x "$XDG_DATA_HOME/vardel/Vardel" ] && [ -f "$XDG_DATA_HOME/applications/vardel.desktop" ] ||
     fail "not installed under XDG_DATA_HOME"
 [ "$(readlink "$HOME/.local/bin/vardel")" = "$XDG_DATA_HOME/vardel/Vardel" ] || fail "the command does not follow"
-echo "installed, started through the vardel command, updated over a diary and uninstalled keeping it"
+
+# A relative XDG_DATA_HOME names no folder of the user's: it is ignored, wherever the scripts are run.
+export XDG_DATA_HOME=data
+mkdir "$work/elsewhere" "$work/another"
+(cd "$work/elsewhere" && "$root/scripts/install" --from "$built" >/dev/null) ||
+    fail "the install with a relative XDG_DATA_HOME failed"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the install wrote into the folder it was run from: $(ls -A "$work/elsewhere")"
+cmp -s "$folder/Vardel" "$built/Vardel" || fail "a relative XDG_DATA_HOME did not leave Vardel in ~/.local/share"
+grep -qx "Exec=\"$folder/Vardel\"" "$apps/vardel.desktop" || fail "the launcher does not start $folder/Vardel"
+grep -qx "Exec=\"$folder/Kopia.exe\"" "$apps/vardel-kopia.desktop" || fail "the launcher does not start $folder/Kopia.exe"
+[ "$(readlink "$HOME/.local/bin/vardel")" = "$folder/Vardel" ] && [ -x "$HOME/.local/bin/vardel" ] ||
+    fail "the vardel command is $(readlink "$HOME/.local/bin/vardel"), not $folder/Vardel"
+[ "$before" = "$(data_state)" ] || fail "the install with a relative XDG_DATA_HOME touched the data"
+(cd "$work/another" && "$root/scripts/uninstall" >"$work/uninstall.log") ||
+    fail "the uninstall with a relative XDG_DATA_HOME failed"
+grep -qF "$folder" "$work/uninstall.log" || fail "the uninstall did not say where the data stays: $(cat "$work/uninstall.log")"
+for gone in "$folder/Vardel" "$folder/Kopia.exe" "$apps/vardel.desktop" "$apps/vardel-kopia.desktop" \
+    "$icons/48x48/apps/vardel.png" "$HOME/.local/bin/vardel"; do
+    [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "the uninstall from another folder left $gone"
+done
+[ "$before" = "$(data_state)" ] || fail "the uninstall with a relative XDG_DATA_HOME touched the data"
+echo "installed, started through the vardel command, updated over a diary and uninstalled keeping it;"
+echo "a relative XDG_DATA_HOME ignored wherever the scripts ran"

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -127,8 +128,9 @@ TEST(RemindBox, AFailureShowsTheErrorBoxAndTheBoxTheRealState) {
         h.click();
         EXPECT_FALSE(h.box()->isChecked());
     });
+    // The system's reasons in the pupil's words.
     ASSERT_EQ(h.platform.errors.size(), 1);
-    EXPECT_FALSE(h.platform.errors[0].isEmpty());
+    EXPECT_EQ(h.platform.errors[0], h.config.autostart() + QStringLiteral(": To nie jest folder"));
     EXPECT_EQ(readFileBytes(h.config.autostart()), "a file where the folder goes");
 
     QFile::remove(h.config.autostart());
@@ -139,9 +141,49 @@ TEST(RemindBox, AFailureShowsTheErrorBoxAndTheBoxTheRealState) {
         EXPECT_TRUE(h.box()->isChecked());
     });
     ASSERT_EQ(h.platform.errors.size(), 2);
-    EXPECT_TRUE(h.platform.errors[1].startsWith(QStringLiteral("vardel-przypomnienie.desktop: ")))
-        << h.platform.errors[1].toStdString();
+    EXPECT_EQ(h.platform.errors[1], QStringLiteral("vardel-przypomnienie.desktop: Brak uprawnień"));
     EXPECT_TRUE(AutostartEntry::ofThisProgram().pointsHere());
+}
+
+// A program folder whose path holds a line break or another control character can have no valid
+// autostart entry: the box says why, stays clear, and nothing is written.
+TEST(RemindBox, AProgramPathNoEntryCanHoldIsRefusedWithTheReasonAndTheBoxStaysClear) {
+    RemindBoxHarness h;
+    const struct {
+        const char* program;
+        const char* reason;
+    } cases[] = {
+        {"/home/zosia/Moje\nprogramy/Vardel", "znak nowego wiersza"},
+        {"/home/zosia/Moje\tprogramy/Vardel", "znak tabulacji"},
+        {"/home/zosia/Moje programy\r/Vardel", "znak powrotu karetki"},
+        {"/home/zosia/\x01/Vardel", "niewidoczny znak sterujący (kod 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        h.platform.errors.clear();
+        h.testsWindow->ProgramPath = QString::fromUtf8(c.program);
+        h.whileOpen("FlatButton32", [&](QDialog&) {
+            EXPECT_FALSE(h.box()->isChecked());
+            h.click();
+            EXPECT_FALSE(h.box()->isChecked());
+        });
+        ASSERT_EQ(h.platform.errors.size(), 1);
+        EXPECT_TRUE(h.platform.errors[0].startsWith(
+            QStringLiteral("Vardel nie może przypominać po zalogowaniu: ścieżka programu zawiera ") +
+            QString::fromUtf8(c.reason) + QLatin1Char(',')))
+            << h.platform.errors[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(h.config.autostart()));
+        EXPECT_FALSE(h.shownTicked());
+    }
+    // The same window takes a path of the usual kind.
+    h.platform.errors.clear();
+    h.testsWindow->ProgramPath = QStringLiteral("/home/zosia/Moje programy/Vardel");
+    h.whileOpen("FlatButton32", [&](QDialog&) {
+        h.click();
+        EXPECT_TRUE(h.box()->isChecked());
+    });
+    EXPECT_TRUE(h.platform.errors.isEmpty());
+    EXPECT_TRUE(AutostartEntry::ofProgram(QStringLiteral("/home/zosia/Moje programy/Vardel")).pointsHere());
 }
 
 // `Vardel --remind` runs without the window: what is typed on screen and not stored is not seen.
@@ -152,5 +194,5 @@ TEST(RemindBox, TheReminderReadsTheStoredDiaryNotTheEntryOnScreen) {
     const RemindResult found = findReminders(place, h.platform.today());
     EXPECT_EQ(found.status, ExitDone);
     EXPECT_EQ(found.lines, strings({"Dziś: sprawdzian – Fizyka", "Dziś: kartkówka – Chemia",
-                                       "Poniedziałek: sprawdzian – Historia"}));
+                                    "Poniedziałek: sprawdzian – Historia"}));
 }

@@ -30,12 +30,10 @@ fail() {
     exit 1
 }
 
-# Runs the shell code $2 inside `dbus-run-session` on a bus of its own, with $WORK (the folder $1),
-# $VARDEL (the program in $PROGRAM) and the functions here at hand; dunst keeps its configuration
-# (none) in $1/dunst-config.
-run_on_private_bus() {
-    local folder=$1 code=$2
-    cat >"$folder/bus.conf" <<'CONF'
+# Writes the configuration of a private session bus to the file $1: anyone of this user may own any
+# name and send anywhere; no service files, so nothing is started on demand.
+write_bus_config() {
+    cat >"$1" <<'CONF'
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -49,6 +47,14 @@ run_on_private_bus() {
   </policy>
 </busconfig>
 CONF
+}
+
+# Runs the shell code $2 inside `dbus-run-session` on a bus of its own, with $WORK (the folder $1),
+# $VARDEL (the program in $PROGRAM) and the functions here at hand; dunst keeps its configuration
+# (none) in $1/dunst-config.
+run_on_private_bus() {
+    local folder=$1 code=$2
+    write_bus_config "$folder/bus.conf"
     WORK=$folder VARDEL="$PROGRAM/Vardel" LIB="${BASH_SOURCE[0]}" \
         E2E_LIB="$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh" dbus-run-session \
         --config-file="$folder/bus.conf" -- bash -euo pipefail -c 'source "$E2E_LIB"; source "$LIB"; '"$code" 2> >(
