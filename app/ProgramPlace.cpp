@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "diary/DiaryFile.h"
@@ -12,8 +11,8 @@
 #include "platform/SystemErrorText.h"
 
 ProgramPlace ProgramPlace::ofThisProgram() {
-    return {QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-            programFolderProblem(executableFolder()), RegionalSettings::polishDefaults()};
+    return {programFolderPath(), programFolderProblem(executableFolder()),
+            RegionalSettings::polishDefaults()};
 }
 
 bool readProgramDiary(const ProgramPlace& place, DiaryTable& table, QString& failure) {

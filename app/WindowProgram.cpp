@@ -1,4 +1,6 @@
-#include "app/WindowProgram.h"
+// The windowed program: Vardel as the pupil sees it, started by Vardel (app/main.cpp) in Vardel's
+// place when no mode without a window is asked for. It links the windows and Qt's widgets; Vardel
+// itself does not, so that its modes without a window load none of them.
 
 #include <QApplication>
 #include <QScreen>
@@ -16,8 +18,8 @@
 #include "platform/QtPlatform.h"
 #include "platform/TerminationWatcher.h"
 
-extern "C" __attribute__((visibility("default"))) int vardelWindowProgram(int* argc, char** argv) {
-    GuardedApplication app(*argc, argv);
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel"));
     ProgramStyle::apply();
     QApplication::setFont(FlatStyle::programFont());

@@ -11,7 +11,9 @@
 #include <QFileInfo>
 
 #include "platform/AtomicFile.h"
+#include "platform/DataFiles.h"
 #include "platform/FileError.h"
+#include "platform/ProgramFolder.h"
 #include "platform/RegularFile.h"
 #include "platform/SystemErrorText.h"
 
@@ -106,7 +108,7 @@ AutostartEntry AutostartEntry::ofProgram(const QString& program) {
 }
 
 AutostartEntry AutostartEntry::ofThisProgram() {
-    return ofProgram(QCoreApplication::applicationFilePath());
+    return ofProgram(DataFiles::vardelPath(programFolderPath()));
 }
 
 QByteArray AutostartEntry::text() const {

@@ -44,9 +44,16 @@ inline QString restoreProgramPath(const QString& folder) {
     return folder + QStringLiteral("Kopia.exe");
 }
 
-// Vardel itself, which the restore program offers to start after a restore.
+// Vardel itself, which the restore program offers to start after a restore and the login reminder's
+// entry starts with --remind. It runs the modes without a window and starts the windowed program.
 inline QString vardelPath(const QString& folder) {
     return folder + QStringLiteral("Vardel");
+}
+
+// The windowed program, which Vardel starts in its own process when a window is needed; its name is
+// the build's (CMakeLists.txt).
+inline QString windowProgramPath(const QString& folder) {
+    return folder + QStringLiteral(VARDEL_WINDOW_PROGRAM);
 }
 
 } // namespace DataFiles

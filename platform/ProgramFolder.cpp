@@ -1,6 +1,8 @@
 #include "platform/ProgramFolder.h"
 
 #include <climits>
+#include <cstdlib>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -21,14 +23,51 @@ QString programFolderProblem(const QByteArray& nativeFolder) {
         .arg(Windows1250::decode(nativeFolder));
 }
 
-QByteArray executableFolder() {
+namespace {
+
+// The running executable's own name, links followed; "" when the system does not say. The kernel's
+// link /proc/self/exe first; without /proc, the name the program was started by (the kernel keeps it
+// beside the arguments, which the starter cannot change as it can argv[0]), made absolute and its links
+// followed. A program started through a file descriptor has no such name without /proc.
+QByteArray findExecutablePath() {
     QByteArray path(PATH_MAX, '\0');
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || length >= path.size())
+    if (length > 0 && length < path.size()) {
+        path.truncate(length);
+        return path;
+    }
+    const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (started == nullptr || *started == '\0')
         return QByteArray();
-    path.truncate(length);
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray(slash == 0 ? "/" : "") : path.left(slash);
+    char* real = ::realpath(started, nullptr);
+    if (real == nullptr)
+        return QByteArray();
+    path = real;
+    std::free(real);
+    return path;
+}
+
+} // namespace
+
+QByteArray executableFolder() {
+    // Found once, at the program's start: the name it was started by is relative to the working
+    // folder of that moment.
+    static const QByteArray folder = [] {
+        const QByteArray path = findExecutablePath();
+        const qsizetype slash = path.lastIndexOf('/');
+        if (!path.startsWith('/') || slash < 0)
+            return QByteArray();
+        return slash == 0 ? QByteArray("/") : path.left(slash);
+    }();
+    return folder;
+}
+
+QString programFolderPath() {
+    const QByteArray folder = executableFolder();
+    if (folder.isEmpty())
+        return QString();
+    const QString path = QFile::decodeName(folder);
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
 bool claimProgramFolder(Platform& platform, ProgramLock& lock) {

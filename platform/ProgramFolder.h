@@ -11,8 +11,14 @@ class ProgramLock;
 // files in it), as a message for the pupil; "" when it can.
 QString programFolderProblem(const QByteArray& nativeFolder);
 
-// The folder of the running executable as the system's bytes, without a trailing '/'.
+// The folder of the running executable as the system's bytes, without a trailing '/'; "" when it
+// cannot be found (no /proc and a program started through a file descriptor). Every file of the
+// program is found from here, never from the working folder or argv[0].
 QByteArray executableFolder();
+
+// The same folder as a path ending in '/', as Platform::programFolder() gives it; "" when it cannot
+// be found, which programFolderProblem(executableFolder()) then says.
+QString programFolderPath();
 
 // The first step of Vardel, before any file is touched: the program folder must be usable and the
 // program's lock free. A lock of another computer is taken over only when the pupil agrees. Returns

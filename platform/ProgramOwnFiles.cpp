@@ -36,14 +36,11 @@ QString programFileReplacedBy(const QString& programFolder, const QByteArray& na
     const QByteArray target = finalLinkTarget(nativeTarget);
     FileIdentity identity;
     if (identify(target, identity)) {
-        const QString ownFiles[] = {DataFiles::diaryPath(programFolder),
-                                    DataFiles::planPath(programFolder),
-                                    DataFiles::notesPath(programFolder),
-                                    DataFiles::settingsPath(programFolder),
-                                    DataFiles::lockPath(programFolder),
-                                    DataFiles::vardelPath(programFolder),
-                                    DataFiles::restoreProgramPath(programFolder),
-                                    programFolder + QStringLiteral("libvardel-windows.so")};
+        const QString ownFiles[] = {
+            DataFiles::diaryPath(programFolder),          DataFiles::planPath(programFolder),
+            DataFiles::notesPath(programFolder),          DataFiles::settingsPath(programFolder),
+            DataFiles::lockPath(programFolder),           DataFiles::vardelPath(programFolder),
+            DataFiles::restoreProgramPath(programFolder), DataFiles::windowProgramPath(programFolder)};
         for (const QString& own : ownFiles)
             if (sameFile(own, identity))
                 return own.mid(programFolder.size());

@@ -37,7 +37,7 @@ void showBox(QMessageBox::Icon icon, const QString& text) {
 QtPlatform::QtPlatform() : m_regional(RegionalSettings::polishDefaults()) {}
 
 QString QtPlatform::programFolder() const {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return programFolderPath();
 }
 
 QString QtPlatform::programFolderProblem() const {

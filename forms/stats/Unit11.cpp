@@ -1,6 +1,5 @@
 #include "forms/stats/Unit11.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -13,6 +12,7 @@
 #include "forms/main/PolishDateCaption.h"
 #include "forms/stats/StatsTable.h"
 #include "platform/AutostartEntry.h"
+#include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Platform.h"
 
@@ -24,7 +24,7 @@ TSprawdziany::TSprawdziany(Platform& platform, DiaryScreen* screen)
       m_screen(screen) {
     setObjectName(QStringLiteral("Sprawdziany"));
     setWindowTitle(QStringLiteral("Sprawdziany"));
-    ProgramPath = QCoreApplication::applicationFilePath();
+    ProgramPath = DataFiles::vardelPath(platform.programFolder());
 }
 
 void TSprawdziany::createControls() {

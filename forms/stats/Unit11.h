@@ -35,7 +35,7 @@ public:
     QTableWidget* Tabela = nullptr;
     FlatCheckBox* Przypominaj = nullptr; // the login reminder
     FlatButton* FlatButton1 = nullptr;
-    QString ProgramPath; // the program the reminder's entry starts: this one
+    QString ProgramPath; // the program the reminder's entry starts: Vardel of this program folder
 
 protected:
     void createControls() override;

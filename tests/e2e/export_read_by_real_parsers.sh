@@ -139,7 +139,7 @@ expect_status() { # $1: the status, the rest the command line; the status stays 
     fi
 }
 
-# Without the library of the windows beside it: the exports need none, the window says it is missing.
+# Without the windowed program beside it: the exports need none, the window says it is missing.
 mkdir "$work/empty"
 cp "$1/Vardel" "$work/empty/Vardel"
 expect_status 1 "$work/empty/Vardel" --export-ics "$work/empty/out.ics"
@@ -157,7 +157,7 @@ expect_status 0 "$work/empty/Vardel" --export-ics "$work/empty/out.ics"
 cmp -s <(grep -v '^DTSTAMP' "$work/empty/out.ics") <(grep -v '^DTSTAMP' "$work/out.ics") ||
     { echo "the export beside Vardel alone differs"; exit 1; }
 expect_status 1 "$work/empty/Vardel"
-grep -q 'libvardel-windows.so' "$work/said.err" || { echo "a missing library of the windows was not named:"; cat "$work/said.err"; exit 1; }
+grep -qF "$work/empty/vardel-windows" "$work/said.err" || { echo "a missing windowed program was not named:"; cat "$work/said.err"; exit 1; }
 
 expect_status 1 "$work/Vardel" --export-ics "$work/nowhere/out.ics"
 expect_status 1 "$work/Vardel" --export-csv "$work/nowhere/out.csv"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The modes without a window load no toolkit library: every shared object the dynamic loader maps
+# for a run of --export-ics, --export-csv, --remind (with and without a session bus), --help and a
+# refused option, links and dlopen alike (LD_DEBUG=files), is checked against Qt Gui, Widgets and
+# Print Support, X11, xcb, OpenGL/EGL and the windowed program. The same check finds those libraries
+# in what the windowed program loads, so it cannot pass by matching nothing. Argument: the folder of
+# the built programs.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xvfb.sh"
+source "$here/lib/remind.sh"
+
+lay_program_folder "$1"
+write_diary "$PROGRAM/dane.ekd" "$(date +%Y-%m-%d)|Matematyka|Fizyka|" "$(date -d '+1 day' +%Y-%m-%d)|Historia||"
+toolkit='libQt6(Gui|Widgets|PrintSupport|OpenGL|XcbQpa)|libX11|libxcb|libGL|libEGL|libOpenGL|libxkbcommon|vardel-windows|libvardel'
+
+# The shared objects the loader opened for the process and its children, one a line, from the logs of
+# LD_DEBUG=files written to $1.*.
+loaded() { cat "$1".* | sed -n 's/.*file=\([^ ]*\).*/\1/p' | sort -u; }
+
+cases=(
+    "--export-ics $work/out.ics|0"
+    "--export-csv $work/out.csv|0"
+    "--remind|0"
+    "--help|0"
+    "--zle|2"
+)
+for case in "${cases[@]}"; do
+    arguments=${case%|*} expected=${case#*|}
+    log="$work/ld-$(echo "$arguments" | tr -c 'a-z\n' '_')"
+    status=0
+    # shellcheck disable=SC2086 # the arguments are words
+    headless env -u DBUS_SESSION_BUS_ADDRESS LD_DEBUG=files LD_DEBUG_OUTPUT="$log" \
+        timeout 20 "$PROGRAM/Vardel" $arguments >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq "$expected" ] || fail "Vardel $arguments ended with $status, not $expected: $(cat "$work/err")"
+    loaded "$log" | grep -q '^libQt6Core\.so' || fail "no log of what Vardel $arguments loaded"
+    if loaded "$log" | grep -E "$toolkit"; then
+        fail "Vardel $arguments loaded the toolkit libraries above"
+    fi
+done
+grep -q 'BEGIN:VEVENT' "$work/out.ics" && [ -s "$work/out.csv" ] || fail "the exports wrote nothing"
+
+# --remind with the desktop's notification service on a private bus: Qt D-Bus, still no toolkit.
+start_xvfb # for dunst
+run_on_private_bus "$work" '
+    start_dunst
+    LD_DEBUG=files LD_DEBUG_OUTPUT="$WORK/ld-bus" headless timeout 20 "$VARDEL" --remind >/dev/null
+    dunstctl close-all
+    wait_for_history 1 # the notification was sent: the bus exchange ran
+    stop_dunst'
+loaded "$work/ld-bus" | grep -q '^libQt6DBus\.so' || fail "--remind on a bus loaded no Qt D-Bus"
+if loaded "$work/ld-bus" | grep -E "$toolkit"; then
+    fail "Vardel --remind on a bus loaded the toolkit libraries above"
+fi
+
+# The check itself sees the toolkit where it is: in the libraries of the windowed program.
+LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld-window" LD_TRACE_LOADED_OBJECTS=1 "$PROGRAM/vardel-windows" >/dev/null
+loaded "$work/ld-window" | grep -qE '^libQt6Widgets\.so' && loaded "$work/ld-window" | grep -qE '^libQt6Gui\.so' ||
+    fail "the check does not see Qt Widgets and Gui in the windowed program"
+echo "the modes without a window loaded Qt's core (and D-Bus) and no toolkit library"
