@@ -10,35 +10,17 @@ const QString ExportCsvName = QStringLiteral("export-csv");
 const QString RemindName = QStringLiteral("remind");
 const QString HelpName = QStringLiteral("help");
 
-// Qt reads these itself (QGuiApplication and QApplication strip them from the arguments): they start
-// the window as ever and are not listed in the help.
-const char* const QtOptionsWithValue[] = {"platform",
-                                          "platformpluginpath",
-                                          "platformtheme",
-                                          "plugin",
-                                          "qmljsdebugger",
-                                          "qwindowgeometry",
-                                          "qwindowicon",
-                                          "qwindowtitle",
-                                          "session",
-                                          "display",
-                                          "geometry",
-                                          "style",
-                                          "stylesheet",
-                                          "name",
-                                          "title",
-                                          "visual",
-                                          "im",
-                                          "inputstyle",
-                                          "font",
-                                          "fn",
-                                          "bg",
-                                          "background",
-                                          "fg",
-                                          "foreground",
-                                          "btn",
-                                          "button"};
-const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "ncols", "cmap"};
+// The options Qt 6 reads itself and takes out of the arguments: they start the window as ever and
+// are not listed in the help. Options that only older Qt versions read (-fn, -bg, -ncols, ...) are
+// refused like any unknown option.
+const char* const QtOptionsWithValue[] = {
+    // QCoreApplication, QGuiApplication and QApplication
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "style", "stylesheet",
+    // QGuiApplication's X11 names of -qwindowgeometry, -qwindowtitle and -qwindowicon (X11 is the
+    // default platform here), and the X11 plugin's own
+    "geometry", "title", "icon", "display", "name", "visual"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(

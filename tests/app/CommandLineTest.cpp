@@ -69,6 +69,64 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
     }
 }
 
+// The options Qt 6 itself reads start the window with their values; those only older Qt versions
+// read (X11 colours, fonts, colour maps, input methods) are unknown options now.
+TEST(CommandLine, OnlyTheOptionsQt6ReadsStartTheWindow) {
+    const struct {
+        const char* arguments;
+        bool qtReadsIt;
+    } cases[] = {
+        {"-platform|xcb", true},
+        {"-platformpluginpath|/opt/qt/plugins", true},
+        {"-platformtheme|gtk3", true},
+        {"-plugin|evdevtablet", true},
+        {"-qmljsdebugger=port:1234", true},
+        {"-qwindowgeometry|400x300+10+10", true},
+        {"-qwindowicon|vardel.png", true},
+        {"-qwindowtitle|Dziennik", true},
+        {"-session|1234abc", true},
+        {"-style|fusion", true},
+        {"-stylesheet|wyglad.qss", true},
+        {"-reverse", true},
+        {"-widgetcount", true},
+        {"-testability", true},
+        {"-display|:1", true},
+        {"-name|dziennik", true},
+        {"-visual|TrueColor", true},
+        {"-geometry|400x300", true},
+        {"-title|Dziennik", true},
+        {"-icon|vardel.png", true},
+        {"-nograb", true},
+        {"-dograb", true},
+        {"-ncols|16", false},
+        {"-cmap", false},
+        {"-sync", false},
+        {"-inputstyle|onthespot", false},
+        {"-im|xim", false},
+        {"-noxim", false},
+        {"-fn|Sans", false},
+        {"-font|Sans", false},
+        {"-fg|red", false},
+        {"-foreground|red", false},
+        {"-bg|white", false},
+        {"-background|white", false},
+        {"-btn|grey", false},
+        {"-button|grey", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CommandLine command = read(c.arguments);
+        if (c.qtReadsIt) {
+            EXPECT_EQ(command.mode, CommandLine::Window) << command.message.toStdString();
+        } else {
+            const QString option = QString::fromUtf8(c.arguments).section(QLatin1Char('|'), 0, 0);
+            EXPECT_EQ(command.mode, CommandLine::Refused);
+            EXPECT_TRUE(command.message.startsWith(QStringLiteral("Nieznana opcja „%1”.").arg(option)))
+                << command.message.toStdString();
+        }
+    }
+}
+
 TEST(CommandLine, TheHelpListsTheProgramsOwnOptionsOnly) {
     const QString help = commandLineHelp(QStringLiteral("vardel"));
     EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: vardel [opcje]\n"))) << help.toStdString();
