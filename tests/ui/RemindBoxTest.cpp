@@ -15,6 +15,7 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatStyle.h"
 #include "platform/AutostartEntry.h"
+#include "platform/DataFiles.h"
 #include "platform/DesktopNotifier.h"
 #include "support/TestFiles.h"
 #include "ui/StatsWindowHarness.h"
@@ -60,6 +61,11 @@ struct RemindBoxHarness : StatsWindowHarness {
         return ticked;
     }
     void click() { QTest::mouseClick(box(), Qt::LeftButton, {}, QPoint(40, 8)); }
+    // The entry the window writes: it starts Vardel of the program folder, whichever program shows
+    // the window.
+    AutostartEntry ours() const {
+        return AutostartEntry::ofProgram(DataFiles::vardelPath(platform.programFolder()));
+    }
 };
 
 } // namespace
@@ -86,7 +92,7 @@ TEST(RemindBox, SitsBelowTheListInTheWindowsLook) {
 
 TEST(RemindBox, ShowsAtEveryShowingWhetherTheEntryStartsThisProgram) {
     RemindBoxHarness h;
-    const AutostartEntry ours = AutostartEntry::ofThisProgram();
+    const AutostartEntry ours = h.ours();
     ASSERT_EQ(ours.file(), h.config.entryFile());
     EXPECT_FALSE(h.shownTicked());
     ours.write();
@@ -107,12 +113,12 @@ TEST(RemindBox, TickingWritesTheEntryAndClearingRemovesIt) {
     h.whileOpen("FlatButton32", [&](QDialog&) {
         h.click();
         EXPECT_TRUE(h.box()->isChecked());
-        EXPECT_EQ(readFileBytes(h.config.entryFile()), AutostartEntry::ofThisProgram().text());
+        EXPECT_EQ(readFileBytes(h.config.entryFile()), h.ours().text());
         h.click();
         EXPECT_FALSE(h.box()->isChecked());
         EXPECT_FALSE(QFile::exists(h.config.entryFile()));
         QTest::keyClick(h.box(), Qt::Key_Space); // by the keyboard as well
-        EXPECT_TRUE(AutostartEntry::ofThisProgram().pointsHere());
+        EXPECT_TRUE(h.ours().pointsHere());
     });
     EXPECT_TRUE(h.shownTicked());
     EXPECT_TRUE(h.platform.errors.isEmpty());
@@ -134,7 +140,7 @@ TEST(RemindBox, AFailureShowsTheErrorBoxAndTheBoxTheRealState) {
     EXPECT_EQ(readFileBytes(h.config.autostart()), "a file where the folder goes");
 
     QFile::remove(h.config.autostart());
-    AutostartEntry::ofThisProgram().write();
+    h.ours().write();
     h.whileOpen("FlatButton32", [&](QDialog&) {
         WriteProtection fixedFolder(h.config.entryFile(), WriteProtection::Folder);
         h.click();
@@ -142,7 +148,7 @@ TEST(RemindBox, AFailureShowsTheErrorBoxAndTheBoxTheRealState) {
     });
     ASSERT_EQ(h.platform.errors.size(), 2);
     EXPECT_EQ(h.platform.errors[1], QStringLiteral("vardel-przypomnienie.desktop: Brak uprawnień"));
-    EXPECT_TRUE(AutostartEntry::ofThisProgram().pointsHere());
+    EXPECT_TRUE(h.ours().pointsHere());
 }
 
 // A program folder whose path holds a line break or another control character can have no valid
