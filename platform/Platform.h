@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QTimer>
 
 #include "platform/RegionalSettings.h"
 
@@ -39,6 +41,12 @@ public:
     virtual void beep() = 0;
     // Holds the GUI thread for the given time.
     virtual void pause(int milliseconds) = 0;
+    // A pause that does not hold the GUI thread: the windows go on handling input, timers and painting
+    // meanwhile, and `then` runs on the GUI thread once the time is over, unless `context` is gone by
+    // then.
+    virtual void continueAfter(int milliseconds, QObject* context, std::function<void()> then) {
+        QTimer::singleShot(milliseconds, context, std::move(then));
+    }
     // Shows the print dialog and prints the window's client area as one page, at its on-screen size
     // at the top left of the printable area, its controls drawn at the printer's own resolution;
     // false when the user cancels. Throws FileError when printing fails.

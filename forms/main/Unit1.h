@@ -100,9 +100,11 @@ public:
     void Wczytajkopi1Click(); // starts the restore program Kopia.exe and goes on at once
 
     // Side menus. A sub-menu is shut (height 0) or open (its full height); it is between the two
-    // only while OpenSubMenu grows it one pixel a step, pausing the program between steps.
+    // only while OpenSubMenu grows it one pixel a step, with the menu delay's pauses between steps
+    // (a second at most in all). The window handles input during the pauses; OpenSubMenu returns at
+    // the first of them.
     void OpenSubMenu(FlatPanel* subMenu, int fullHeight);
-    void MenuStepPause();
+    int MenuStepPause() const;
     void CollapseSubMenus();
     void FlatButton17MouseMove();
     void FlatButton1MouseMove();
@@ -289,6 +291,8 @@ private:
     void buildTitleAnimation();
     void buildShortcuts();
     bool handleSideMenuMouseMove(QObject* watched);
+    void growSubMenu(unsigned opening, bool paused);
+    void stopSubMenuOpening();
     // A main button of the side panel, its sub-menu and the handler that opens it.
     struct SideMenuEntry {
         FlatButton* button;
@@ -313,4 +317,7 @@ private:
     bool m_settingCalendarFromCode = false;
     bool m_dayChosenByThisClick = false;
     QPointer<QWidget> m_focusBeforeSidePanel; // where Escape in the side panel gives the focus back
+    FlatPanel* m_openingSubMenu = nullptr;    // the sub-menu growing now, if any
+    int m_openingHeight = 0;                  // its full height
+    unsigned m_subMenuOpening = 0;            // counts the openings begun and stopped
 };

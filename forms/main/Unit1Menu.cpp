@@ -1,5 +1,8 @@
 // The side panel: six main buttons, each sliding its sub-menu down when the mouse moves onto it.
 
+#include <algorithm>
+#include <functional>
+
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -16,6 +19,27 @@ namespace {
 constexpr int MenuWidth = 113;
 const QColor SubMenuFace(0xF4, 0xF9, 0xFD);
 
+// Mouse moves over the side panel and its main buttons while a sub-menu opens: those on the place the
+// sub-menu is about to cover go to the sub-menu, as they would once it is open, so that the pointer
+// moving down to its commands neither shuts it nor opens the sub-menu of a main button beneath it.
+class OpeningPlaceFilter : public QObject {
+public:
+    OpeningPlaceFilter(QWidget* panel, std::function<bool(QPoint)> onOpeningPlace)
+        : QObject(panel), m_panel(panel), m_onOpeningPlace(std::move(onOpeningPlace)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseMove)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        return m_onOpeningPlace(widget == m_panel ? at : widget->mapTo(m_panel, at));
+    }
+
+private:
+    QWidget* m_panel;
+    std::function<bool(QPoint)> m_onOpeningPlace;
+};
+
 struct SubMenuButton {
     const char* name;
     QString caption;
@@ -29,6 +53,12 @@ void TForm1::buildSideMenus() {
     Panel8 = makePanel(QStringLiteral("Panel8"), FlatStyle::TitleBlue, ppanel, {0, 47, MenuWidth, 1});
     ppanel->setMouseTracking(true);
     ppanel->installEventFilter(this);
+    // Installed after the window's own filter, so that it sees the moves first.
+    auto* openingPlace = new OpeningPlaceFilter(ppanel, [this](QPoint at) {
+        return m_openingSubMenu != nullptr &&
+               QRect(0, m_openingSubMenu->y(), MenuWidth, m_openingHeight).contains(at);
+    });
+    ppanel->installEventFilter(openingPlace);
 
     const struct {
         FlatButton** button;
@@ -48,6 +78,7 @@ void TForm1::buildSideMenus() {
         button->setGeometry(0, item.top, MenuWidth, 22);
         button->setMouseTracking(true);
         button->installEventFilter(this);
+        button->installEventFilter(openingPlace);
         *item.button = button;
     }
 
@@ -135,33 +166,72 @@ void TForm1::buildSideMenus() {
     setMouseTracking(true);
 }
 
+// However long the delay in the settings, the pauses of one opening add up to at most this: a
+// longer delay is shortened to an even share of it for each paused step (77 pixels at 1000 ms take
+// 77 pauses of 12 ms, or 39 of 25 ms with the animation flag).
+constexpr int LongestSubMenuOpening = 1000;
+
 void TForm1::OpenSubMenu(FlatPanel* subMenu, int fullHeight) {
-    if (subMenu->height() != 0)
+    if (subMenu->height() != 0 || subMenu == m_openingSubMenu)
         return;
     for (FlatPanel* other : {WpisMenu, MenuWyczysc, KopiaMenu, InneMenu, MenuPomoc, StatystykiMenu})
         if (other != subMenu)
             other->resize(MenuWidth, 0);
-    // Nothing else is handled while it opens; a termination request stops it where it is, so that the
-    // close step can run.
-    for (MenuStep = 1; MenuStep <= fullHeight; ++MenuStep) {
-        MenuStepPause();
+    m_openingSubMenu = subMenu;
+    m_openingHeight = fullHeight;
+    ++m_subMenuOpening; // an opening still under way stops at its next step
+    MenuStep = 1;
+    growSubMenu(m_subMenuOpening, false);
+}
+
+// The steps of an opening from MenuStep on, one pixel each, up to the next pause; the platform goes on
+// with them when the pause is over, the window handling input, timers and painting meanwhile. The
+// opening stops when another one begins, when its sub-menu was shut meanwhile, and at a termination
+// request, so that the close step can run.
+void TForm1::growSubMenu(unsigned opening, bool paused) {
+    while (opening == m_subMenuOpening) {
+        FlatPanel* subMenu = m_openingSubMenu;
+        if (subMenu->height() != MenuStep - 1) { // shut by a command or a key
+            stopSubMenuOpening();
+            return;
+        }
+        if (!paused) {
+            const int pause = MenuStepPause();
+            if (pause > 0) {
+                m_platform.continueAfter(pause, this, [this, opening] { growSubMenu(opening, true); });
+                return;
+            }
+        }
+        paused = false;
         if (TerminationWatcher::requestWaiting())
             break;
         subMenu->resize(MenuWidth, MenuStep);
-        subMenu->repaint();
+        subMenu->update();
+        if (MenuStep++ == m_openingHeight)
+            break;
     }
+    if (opening != m_subMenuOpening)
+        return;
+    stopSubMenuOpening();
     announceVisibleControlsChanged(ppanel);
 }
 
-// With the animation flag set, the pause falls on odd steps only, so a sub-menu opens in half the
-// time. A delay of 0 or below pauses nothing.
-void TForm1::MenuStepPause() {
-    const int pause = MenuAnimation ? (MenuStep % 2) * MenuDelay : MenuDelay;
-    if (pause > 0)
-        m_platform.pause(pause);
+void TForm1::stopSubMenuOpening() {
+    ++m_subMenuOpening;
+    m_openingSubMenu = nullptr;
+}
+
+// The pause before step MenuStep. With the animation flag set, it falls on odd steps only, so a
+// sub-menu opens in half the time. A delay of 0 or below pauses nothing.
+int TForm1::MenuStepPause() const {
+    if (MenuAnimation && MenuStep % 2 == 0)
+        return 0;
+    const int pausedSteps = MenuAnimation ? (m_openingHeight + 1) / 2 : m_openingHeight;
+    return std::min(MenuDelay, LongestSubMenuOpening / std::max(1, pausedSteps));
 }
 
 void TForm1::CollapseSubMenus() {
+    stopSubMenuOpening();
     // Called on every move of the mouse over the window: assistive technology hears only of a change.
     bool shut = false;
     for (FlatPanel* menu : {KopiaMenu, MenuPomoc, MenuWyczysc, WpisMenu, InneMenu, StatystykiMenu}) {

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The desktop ending the program while a sub-menu slides open. With an enormous menu delay in the
-# settings the first step of "Kopia zapasowa" never ends on its own; SIGTERM must still run the close
-# step at once: the program ends with status 0 and dane.ekd holds the test subject typed before.
+# settings (held to 1000 ms a step) "Kopia zapasowa" still opens within a second, its 39 steps sharing
+# that second; SIGTERM sent while it opens must run the close step at once: the program ends with
+# status 0 and dane.ekd holds the test subject typed before.
 # Argument: the folder of the built programs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 
 lay_quiet_folder "$1"
-# A pause of about 23 days before every step of a sub-menu, on every step (no animation flag).
+# The longest pause before every step of a sub-menu, on every step (no animation flag).
 settings="$work/Ustawienia/Ustawienia.ini"
 sed -i 's/^Opoznienie=.*\r$/Opoznienie=2000000000\r/; s/^Animacja=.*\r$/Animacja=0\r/' "$settings"
 grep -q $'^Opoznienie=2000000000\r$' "$settings" && grep -q $'^Animacja=0\r$' "$settings" ||
@@ -21,9 +22,9 @@ click_and_type "$window" 300 101 "$subject" # into the test field "Sprawdzian:"
 sleep 0.3
 # The side panel starts at (567, 28); "Kopia zapasowa" lies at its top 112, 22 pixels high.
 xdotool mousemove --window "$window" 623 151
-# Nothing outside shows the sub-menu's first pause: a second for the pointer to reach the program and
-# the pause to begin, and the program must still be there.
-sleep 1
+# Nothing outside shows the opening: a fifth of its second for the pointer to reach the program and
+# the opening to begin, and the program must still be there.
+sleep 0.2
 kill -0 "$vardel" 2>/dev/null || { echo "the program ended while its sub-menu opened"; exit 1; }
 kill -TERM "$vardel"
 expect_end "$vardel" 5 0 "the program, sent SIGTERM while its sub-menu opened," || exit 1

@@ -41,6 +41,17 @@ public:
         pauses << milliseconds;
         observe();
     }
+    // Counted with the pauses that hold the thread. `then` runs at once, or, with deferPauses, from the
+    // event loop at its next turn (a zero timer), as after a real wait that let the window handle what
+    // came meanwhile.
+    void continueAfter(int milliseconds, QObject* context, std::function<void()> then) override {
+        pauses << milliseconds;
+        observe();
+        if (deferPauses)
+            QTimer::singleShot(0, context, std::move(then));
+        else
+            then();
+    }
     bool printWindow(QWidget* window, const QString& documentName) override;
     void moveWindowWithMouse(QWidget* window) override { windowMoves << window; }
     bool askYesNo(const QString& text) override;
@@ -67,6 +78,7 @@ public:
     QStringList started;
     int beeps = 0;
     QList<int> pauses;
+    bool deferPauses = false; // see continueAfter
     QList<QWidget*> windowMoves;
     QStringList questions;                          // every yes-or-no question asked
     std::deque<bool> yesNoAnswers;                  // the answers, in order; "Nie" when none is left

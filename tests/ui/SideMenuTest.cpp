@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -123,6 +127,84 @@ TEST(SideMenu, OpeningOneShutsTheOthersAndAnOpenOneIsNotRestarted) {
     h.hover(h.button("FlatButton9"));
     EXPECT_EQ(h.menuHeights(), (QList<int>{0, 0, 0, 0, 39}));
     EXPECT_EQ(h.platform.pauses.size(), 20);
+}
+
+// At the longest delay the settings allow, a sub-menu still opens within a second, in even pauses,
+// and the window handles a key typed meanwhile: it reaches its field while the sub-menu is growing.
+TEST(SideMenu, AtTheLongestDelayASubMenuOpensWithinASecondAndTheWindowTakesKeysMeanwhile) {
+    const struct {
+        bool animation;
+        const char* mainButton;
+        const char* subMenu;
+        int fullHeight;
+        int pauses;
+    } cases[] = {
+        {true, "FlatButton30", "StatystykiMenu", 77, 39},  // 39 pauses of 25 ms
+        {false, "FlatButton30", "StatystykiMenu", 77, 77}, // 77 of 12 ms
+        {false, "FlatButton5", "KopiaMenu", 39, 39},       // 39 of 25 ms
+        {true, "FlatButton17", "WpisMenu", 60, 30},        // 30 of 33 ms
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.subMenu) + (c.animation ? " animated" : " plain"));
+        MenuHarness h;
+        h.form->MenuAnimation = c.animation;
+        h.form->MenuDelay = 1000;
+        h.platform.deferPauses = true;
+        FlatEdit* field = h.form->Combobox1;
+        field->setFocus();
+        int heightWhenTyped = -1;
+        QObject::connect(field, &QLineEdit::textChanged,
+                         [&] { heightWhenTyped = h.menu(c.subMenu)->height(); });
+        h.platform.onDesktopCall = [&] {
+            if (h.platform.pauses.size() == 3)
+                QApplication::postEvent(
+                    field, new QKeyEvent(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, QStringLiteral("g")));
+        };
+        h.hover(h.button(c.mainButton));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h.menu(c.subMenu)->height() == c.fullHeight; }));
+        EXPECT_EQ(field->text(), QStringLiteral("g"));
+        EXPECT_GE(heightWhenTyped, 0);
+        EXPECT_LT(heightWhenTyped, c.fullHeight);
+
+        ASSERT_EQ(h.platform.pauses.size(), c.pauses);
+        EXPECT_EQ(h.platform.pauses, QList<int>(c.pauses, 1000 / c.pauses)); // the steps stay even
+        EXPECT_LE(std::accumulate(h.platform.pauses.cbegin(), h.platform.pauses.cend(), 0), 1000);
+    }
+}
+
+// While a sub-menu opens, the pointer on the place it is about to cover is on the sub-menu: moving
+// down across the main buttons beneath it neither shuts it nor opens theirs. A move elsewhere shuts it
+// and its opening stops there.
+TEST(SideMenu, WhileASubMenuOpensThePointerOnItsPlaceKeepsItAndAMoveElsewhereStopsIt) {
+    MenuHarness h;
+    h.form->MenuAnimation = true;
+    h.form->MenuDelay = 1000;
+    h.platform.deferPauses = true;
+    h.hover(h.button("FlatButton17"));          // "Wpis": its sub-menu from 72 to 132
+    h.hover(h.button("FlatButton1"), {50, 10}); // "Wyczyść pola" at 80, beneath it
+    h.hover(h.button("FlatButton5"), {50, 10}); // "Kopia zapasowa" at 112
+    h.hover(h.form->ppanel, {100, 128});        // the panel itself, still on that place
+    h.hover(h.button("FlatButton17"), {60, 8}); // back on "Wpis": not started again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.menu("WpisMenu")->height() == 60; }));
+    EXPECT_EQ(h.menuHeights(), (QList<int>{60, 0, 0, 0, 0}));
+    EXPECT_EQ(h.platform.pauses.size(), 30);
+
+    for (bool onWindow : {false, true}) {
+        SCOPED_TRACE(onWindow ? "window" : "panel strip");
+        h.hover(h.button("FlatButton9")); // "Pomoc", its sub-menu from 197 down
+        EXPECT_EQ(h.menuHeights(), (QList<int>{0, 0, 0, 0, 0}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h.menu("MenuPomoc")->height() >= 5; }));
+        if (onWindow)
+            h.hover(h.form, {230, 400});
+        else
+            h.hover(h.form->ppanel, {100, 40}); // above "Wpis", off the sub-menu's place
+        const qsizetype pausesWhenShut = h.platform.pauses.size();
+        bool turned = false; // queued after the opening's next step: it comes when that step has come
+        QTimer::singleShot(0, h.form, [&] { turned = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return turned; }));
+        EXPECT_EQ(h.menuHeights(), (QList<int>{0, 0, 0, 0, 0}));
+        EXPECT_EQ(h.platform.pauses.size(), pausesWhenShut);
+    }
 }
 
 TEST(SideMenu, ThePanelsFreeStripAndTheWindowsSurfaceShutEverySubMenu) {
