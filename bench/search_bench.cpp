@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "diary/DiarySearch.h"
@@ -107,6 +109,58 @@ void BM_PlainSubstringScanOfDecodedTexts(benchmark::State& state) {
     state.counters["days_found"] = found;
 }
 BENCHMARK(BM_PlainSubstringScanOfDecodedTexts)->Unit(benchmark::kMillisecond);
+
+// Pasted queries of 32 KB, the words over and over: every piece of two or more letters of the notes'
+// words and the word (about 7000 words, 1057 of them distinct: no day holds them all), or of one
+// sentence's words only and the word (92 words, which 99 days hold all of: each day found takes a
+// comparison of every word in every field). A search goes a slice at a time, the window handling its events
+// between slices. Target: the longest slice, with the query's reading before the first, at most 8 ms (half a
+// frame).
+QString hugeQuery(bool oneSentence) {
+    QStringList pieces;
+    for (const char* sentence : Sentences) {
+        for (const QString& word : QString::fromUtf8(sentence).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (int from = 0; from < word.size(); ++from)
+                for (int length = 2; from + length <= word.size(); ++length)
+                    pieces << word.mid(from, length);
+        if (oneSentence)
+            break;
+    }
+    pieces << QString::fromLatin1(Word);
+    QString query;
+    for (int i = 0; query.size() < 32'000; ++i)
+        query += pieces[i % pieces.size()] + QLatin1Char(' ');
+    return query;
+}
+
+void BM_HugeQuerySearchInSlices(benchmark::State& state) {
+    const FullDiary diary;
+    const DiarySearch::Index index(diary.days);
+    const QString query = hugeQuery(state.range(0) == 1);
+    double longest = 0;
+    int slices = 0;
+    qsizetype found = 0;
+    qsizetype words = 0;
+    for (auto _ : state) {
+        slices = 0;
+        longest = 0;
+        auto start = std::chrono::steady_clock::now();
+        DiarySearch::Search search(index, query);
+        for (bool done = false; !done; ++slices) {
+            done = search.advance();
+            const auto end = std::chrono::steady_clock::now();
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(end - start).count());
+            start = end;
+        }
+        found = search.found().size();
+        words = search.wordCount();
+    }
+    state.counters["longest_slice_ms"] = longest;
+    state.counters["slices"] = slices;
+    state.counters["days_found"] = double(found);
+    state.counters["words"] = double(words);
+}
+BENCHMARK(BM_HugeQuerySearchInSlices)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildSearchIndexFullDiary(benchmark::State& state) {
     const FullDiary diary;

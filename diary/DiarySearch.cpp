@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "platform/Windows1250.h"
 
@@ -165,23 +166,54 @@ Index::Index(std::vector<DiaryStats::DiaryDay> days) : m_days(std::move(days)) {
 }
 
 QList<FoundDay> Index::find(const QString& query) const {
-    const QStringList written = blankSeparated(query);
+    Search search(*this, query);
+    while (!search.advance(std::numeric_limits<qsizetype>::max())) {
+    }
+    return search.found();
+}
+
+Search::Search(const Index& index, const QString& query) : m_index(index) {
+    QStringList written = blankSeparated(query);
+    written.removeDuplicates();
     // Every word must occur: one that no field can hold leaves nothing to find, even where a field
     // holds the '?' that stands for it among the query's words.
     if (written.isEmpty() || !std::all_of(written.cbegin(), written.cend(), findable))
-        return {};
-    QList<QByteArray> words;
+        return;
     for (const QString& word : written)
-        words << folded(Windows1250::encode(word));
+        m_words << folded(Windows1250::encode(word));
+    // A longer word is found in fewer days: it rules a day out sooner.
+    std::sort(m_words.begin(), m_words.end(), [](const QByteArray& a, const QByteArray& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    m_words.erase(std::unique(m_words.begin(), m_words.end()), m_words.end());
+    m_dayCount = index.m_days.size();
+}
 
-    QList<FoundDay> found;
-    for (size_t day = 0; day < m_days.size(); ++day) {
-        const QByteArrayView text(m_folded[day]);
-        if (std::all_of(words.cbegin(), words.cend(),
-                        [&](const QByteArray& word) { return indexIn(text, word) >= 0; }))
-            found.append(foundDay(m_days[day], text, words));
+bool Search::advance(qsizetype work) {
+    work = std::max<qsizetype>(work, 1);
+    qsizetype done = 0;
+    while (m_nextDay < m_dayCount && done < work) {
+        const QByteArrayView text(m_index.m_folded[m_nextDay]);
+        bool ruledOut = false;
+        for (; m_nextWord < m_words.size() && done < work; ++m_nextWord) {
+            done += text.size() + ComparisonCost;
+            if (indexIn(text, m_words[m_nextWord]) < 0) {
+                std::rotate(m_words.begin(), m_words.begin() + m_nextWord, m_words.begin() + m_nextWord + 1);
+                ruledOut = true;
+                break;
+            }
+        }
+        if (!ruledOut && m_nextWord < m_words.size())
+            return false; // the slice ended within the day: the next one goes on with its words
+        if (!ruledOut) {
+            m_found.append(foundDay(m_index.m_days[m_nextDay], text, m_words));
+            done += (text.size() + ComparisonCost * (LastSearchedField - FirstSearchedField + 1)) *
+                    m_words.size();
+        }
+        ++m_nextDay;
+        m_nextWord = 0;
     }
-    return found;
+    return this->done();
 }
 
 } // namespace DiarySearch

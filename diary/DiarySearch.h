@@ -52,16 +52,53 @@ public:
     explicit Index(std::vector<DiaryStats::DiaryDay> days);
 
     // The days whose entry holds every word of the query, newest first; none for a query without
-    // words.
+    // words. The whole search at once (Search goes a slice at a time).
     QList<FoundDay> find(const QString& query) const;
 
     int dayCount() const { return static_cast<int>(m_days.size()); }
 
 private:
+    friend class Search;
     std::vector<DiaryStats::DiaryDay> m_days;
     // Every day's searched fields folded, one after another, each field closed by a zero byte, so that
     // no word is found across two fields.
     std::vector<QByteArray> m_folded;
+};
+
+// One search of an index, done a slice at a time, so that a window can handle its events between
+// slices, however long the query. The query is read once: a word written more than once, or in two
+// spellings that fold alike ("Żółw zolw"), is looked for once, the longest words first; the word
+// that ruled out the last day is the first one tried on the next. What is found is what Index::find
+// finds for the query.
+class Search {
+public:
+    // The work of one slice, counted in bytes of folded text compared, each comparison counted with
+    // ComparisonCost bytes more for what it costs besides: about a millisecond on the benchmarks'
+    // machine (bench/search_bench.cpp). A slice stops at the first comparison past it, except that the
+    // fields of a day found are all gone through in the slice that found it: a comparison in each
+    // field for each word, a few milliseconds more only for a query of thousands of words that a single
+    // day holds every one of.
+    static constexpr qsizetype SliceWork = 2'000'000;
+    static constexpr qsizetype ComparisonCost = 32;
+
+    // The index must outlive the search.
+    Search(const Index& index, const QString& query);
+
+    // Goes on for about `work` (one comparison at least); true when every day has been looked at.
+    bool advance(qsizetype work = SliceWork);
+    bool done() const { return m_nextDay >= m_dayCount; }
+    // The days found so far, newest first; all of them once done().
+    const QList<FoundDay>& found() const { return m_found; }
+    // The distinct words looked for; none for a query that finds nothing.
+    qsizetype wordCount() const { return m_words.size(); }
+
+private:
+    const Index& m_index;
+    QList<QByteArray> m_words;
+    size_t m_dayCount = 0; // 0 when the query can find nothing
+    size_t m_nextDay = 0;
+    qsizetype m_nextWord = 0; // of the day m_nextDay, whose words before it were all found
+    QList<FoundDay> m_found;
 };
 
 } // namespace DiarySearch

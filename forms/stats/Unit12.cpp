@@ -1,5 +1,7 @@
 #include "forms/stats/Unit12.h"
 
+#include <utility>
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,6 +79,11 @@ void TSzukaj::createControls() {
     m_searchDue->setSingleShot(true);
     m_searchDue->setInterval(0);
     connect(m_searchDue, &QTimer::timeout, this, &TSzukaj::Search);
+    // A long search's next slice, after the events that came during the last one.
+    m_nextSlice = new QTimer(this);
+    m_nextSlice->setSingleShot(true);
+    m_nextSlice->setInterval(0);
+    connect(m_nextSlice, &QTimer::timeout, this, &TSzukaj::SearchSlice);
     setTabOrder(Zapytanie, Tabela);
     setTabOrder(Tabela, FlatButton1);
 }
@@ -89,6 +96,7 @@ void TSzukaj::showEvent(QShowEvent* event) {
 // The days are read afresh at every showing; the last query stays, selected, so that typing
 // replaces it and Enter repeats it.
 void TSzukaj::FormShow() {
+    dropSearch();
     m_onScreen = m_screen->EntryOnScreen();
     m_index = std::make_unique<DiarySearch::Index>(
         DiaryStats::everyDay(m_screen->diaryTable(), m_platform.regionalSettings(), &m_onScreen));
@@ -97,31 +105,75 @@ void TSzukaj::FormShow() {
     Zapytanie->setFocus();
 }
 
+// A search not shown yet is left where it is: the new query makes a new one.
 void TSzukaj::ZapytanieChange() {
+    dropSearch();
     m_searchDue->start();
 }
 
 void TSzukaj::ZapytanieReturnPressed() {
     if (m_searchDue->isActive())
         Search();
-    if (m_results->rowCount() > 0)
+    if (searching())
+        m_resultsFocusDue = true;
+    else if (m_results->rowCount() > 0)
         Tabela->setFocus();
 }
 
 void TSzukaj::Search() {
     m_searchDue->stop();
+    dropSearch();
     ++m_searchesRun;
-    const QString query = Zapytanie->text();
-    const QList<DiarySearch::FoundDay> found =
-        m_index ? m_index->find(query) : QList<DiarySearch::FoundDay>();
+    if (!m_index) {
+        showFound({});
+        return;
+    }
+    m_search = std::make_unique<DiarySearch::Search>(*m_index, Zapytanie->text());
+    SearchSlice();
+    // A search longer than a slice: the last results go at once, since they answer another query, and
+    // nothing is said until the new ones come.
+    if (searching()) {
+        if (m_results->rowCount() > 0)
+            m_results->setDays({});
+        PustoLabel->hide();
+        PodpowiedzLabel->hide();
+        WynikLabel->clear();
+    }
+}
+
+void TSzukaj::SearchSlice() {
+    if (!m_search->advance()) {
+        m_nextSlice->start();
+        return;
+    }
+    const QList<DiarySearch::FoundDay> found = m_search->found();
+    m_search.reset();
+    showFound(found);
+    if (std::exchange(m_resultsFocusDue, false) && m_results->rowCount() > 0)
+        Tabela->setFocus();
+}
+
+void TSzukaj::dropSearch() {
+    m_nextSlice->stop();
+    m_search.reset();
+    m_resultsFocusDue = false;
+}
+
+void TSzukaj::showFound(const QList<DiarySearch::FoundDay>& found) {
     m_results->setDays(found);
-    const bool asked = !query.trimmed().isEmpty();
+    const bool asked = !Zapytanie->text().trimmed().isEmpty();
     PustoLabel->setVisible(asked && found.isEmpty());
     PodpowiedzLabel->setVisible(!found.isEmpty());
     WynikLabel->setText(!asked || found.isEmpty() ? QString()
                                                   : QStringLiteral("Znalezione dni: %1").arg(found.size()));
     if (!found.isEmpty())
         Tabela->setCurrentIndex(m_results->index(0, 0));
+}
+
+void TSzukaj::hideEvent(QHideEvent* event) {
+    m_searchDue->stop();
+    dropSearch();
+    FramedWindow::hideEvent(event);
 }
 
 // Down in the query box goes to the results, on the first row, as Enter does.

@@ -211,3 +211,67 @@ TEST(DiarySearch, TheDaysFoundNewestFirstWithTheirFieldsAndRanges) {
         EXPECT_EQ(describe(index.find(utf8(c.query))), found);
     }
 }
+
+// A search in slices, however small, finds what one search finds; a word written again, in any case or
+// without its marks, is looked for once, and a pasted query of thousands of words finds what its
+// distinct words find.
+TEST(DiarySearch, ASearchInSlicesFindsWhatOneSearchFindsEachWordLookedForOnce) {
+    using F = DiaryField;
+    const DiaryTable table = tableOf({
+        {"2004-03-01",
+         {{F::TestSubject, "Biologia"},
+          {F::QuizSubject1, "Matematyka"},
+          {F::Subject3, "Chemia"},
+          {F::Mark3, "2"},
+          {F::OtherNote, "Żółw zjadł sałatę. Żółw śpi."}}},
+        {"2004-03-02",
+         {{F::QuizSubject2, "MATEMATYKA"},
+          {F::Subject1, "Historia"},
+          {F::Mark1, "4+"},
+          {F::OtherNote, "zolw w ogrodzie"}}},
+        {"2004-03-03",
+         {{F::TestSubject, "Fizyka"},
+          {F::QuizSubject1, "chemia"},
+          {F::OtherNote, "Kartkówka z chemii? Tak."}}},
+    });
+    const auto days = DiaryStats::daysBetween(table, RegionalSettings::polishDefaults(), QDate(2004, 3, 1),
+                                              QDate(2004, 3, 31));
+    const DiarySearch::Index index(days);
+    const QString pasted = QStringLiteral("historia ŻÓŁW Historia zolw ").repeated(1200); // 33 600 characters
+
+    const struct {
+        QString query;
+        qsizetype words;
+        QList<const char*> found;
+    } cases[] = {
+        {utf8("żółw"), 1, {"2004-03-02 Note[0:zolw]", "2004-03-01 Note[0:Żółw 19:Żółw]"}},
+        {utf8("ŻÓŁW zolw Żółw żółw"), 1, {"2004-03-02 Note[0:zolw]", "2004-03-01 Note[0:Żółw 19:Żółw]"}},
+        {pasted, 2, {"2004-03-02 Subject1[0:Historia] Note[0:zolw]"}},
+        // Each day ruled out by another word.
+        {utf8("matematyka chemia"), 2, {"2004-03-01 Quiz1[0:Matematyka] Subject3[0:Chemia]"}},
+        {utf8("chemia historia matematyka"), 3, {}},
+        // Overlapping words, one inside another: their places joined as before.
+        {utf8("sałatę żółw łw"), 3, {"2004-03-01 Note[0:Żółw 11:sałatę 19:Żółw]"}},
+        {utf8("żółw \u65e5"), 0, {}},
+        {QString(), 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query.left(40).toStdString());
+        QStringList expected;
+        for (const char* day : c.found)
+            expected << utf8(day);
+        EXPECT_EQ(describe(index.find(c.query)), expected);
+        for (qsizetype work : {qsizetype(1), qsizetype(60), DiarySearch::Search::SliceWork}) {
+            SCOPED_TRACE(work);
+            DiarySearch::Search search(index, c.query);
+            EXPECT_EQ(search.wordCount(), c.words);
+            int slices = 1;
+            while (!search.advance(work))
+                ++slices;
+            EXPECT_TRUE(search.done());
+            EXPECT_EQ(describe(search.found()), expected);
+            if (work == 1 && !c.found.isEmpty()) // one comparison a slice: a day found takes a slice a word
+                EXPECT_GE(slices, index.dayCount() - 1 + c.words);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
@@ -73,14 +74,16 @@ TEST(SearchWindow, FindsEveryDayWithAllTheWordsNewestFirstWithTheEntryOnScreenIn
         {"zolw", strings({"5 marca 2004|Piątek|Sprawdzian: [Żółw]ie",
                           "1 marca 2004|Poniedziałek|Inne: Zwierzęta: [zolw] i jeż",
                           "10 lutego 2004|Wtorek|Kartkówka: [ŻÓŁW] błotny",
-                          "1 grudnia 2003|Poniedziałek|Inne: …ium, gdzie siedział stary [żółw] z Galapagos, a na końcu lody."})},
+                          "1 grudnia 2003|Poniedziałek|Inne: …ium, gdzie siedział stary [żółw] z Galapagos, "
+                          "a na końcu lody."})},
         {"CHEMIA 2",
          strings({"1 marca 2004|Poniedziałek|[Chemia]: [2]", "1 grudnia 2003|Poniedziałek|[chemia]: 5 [2]"})},
         {"4 polski", strings({"1 marca 2004|Poniedziałek|[Polski]: [4]"})},
         {"matematyka", {}}, // only in the stored day that the entry on screen replaces
         // A note is cut around the first word found in it; a word beyond the cut is not shown.
-        {"żółw ogrodu", strings({"1 grudnia 2003|Poniedziałek|Inne: Wycieczka do [ogrodu] zoologicznego w Poznaniu: "
-                                 "najpierw słoni…"})},
+        {"żółw ogrodu",
+         strings({"1 grudnia 2003|Poniedziałek|Inne: Wycieczka do [ogrodu] zoologicznego w Poznaniu: "
+                  "najpierw słoni…"})},
         {"", {}},
         {"   ", {}},
     };
@@ -168,6 +171,103 @@ TEST(SearchWindow, CtrlFOpensItFromAnyFieldAndEscapeOrZamknijClosesIt) {
     h.whileOpen("FlatButton33", [&](QDialog& window) {
         QTest::mouseClick(h.searchWindow->FlatButton1, Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
+    });
+}
+
+namespace {
+
+// Every day of a full diary holds this note; a tenth of them "wycieczka" too, a twentieth "kino" as well.
+const char* const CommonNote = "Przynieść zeszyt do ćwiczeń i ołówek, jutro kartkówka z ułamków.";
+
+QDate fullDiaryDay(int k) {
+    return QDate(2004, 3, 4).addDays(1 - k);
+}
+
+QByteArray fullDiary() {
+    QByteArray file;
+    for (int k = 1; k <= DiaryTable::SlotCount; ++k) {
+        TDiaryEntry entry;
+        entry.setText(DiaryField::EntryDate, fullDiaryDay(k).toString(Qt::ISODate));
+        entry.setText(subjectField(1), QStringLiteral("Matematyka"));
+        entry.setText(markField(1), QStringLiteral("4"));
+        QString note = QString::fromUtf8(CommonNote);
+        if (k % 10 == 0)
+            note += QStringLiteral(" Wycieczka");
+        if (k % 20 == 0)
+            note += QStringLiteral(", potem kino.");
+        entry.setText(DiaryField::OtherNote, note);
+        file.append(entry.bytes.data(), TDiaryEntry::Size);
+    }
+    return file;
+}
+
+// A pasted query of about 32 KB: every piece of two or more letters of the common note's words, each
+// in every day, and "wycieczka", over and over.
+QString hugeQuery() {
+    QStringList pieces;
+    for (const QString& word : QString::fromUtf8(CommonNote).split(QLatin1Char(' '))) {
+        const QString letters =
+            word.chopped(word.endsWith(QLatin1Char(',')) || word.endsWith(QLatin1Char('.')) ? 1 : 0);
+        for (int from = 0; from < letters.size(); ++from)
+            for (int length = 2; from + length <= letters.size(); ++length)
+                pieces << letters.mid(from, length);
+    }
+    pieces << QStringLiteral("WYCIECZKA");
+    QString query;
+    for (int i = 0; query.size() < 32'000; ++i)
+        query += pieces[i % pieces.size()] + QLatin1Char(' ');
+    return query;
+}
+
+} // namespace
+
+// A 32 KB query pasted on a full diary: the window handles its events while the search goes on, keys
+// typed meanwhile change the query, the search of the query they replaced shows nothing, and the new
+// one's days come, the results taking the focus for the Enter typed with them.
+TEST(SearchWindow, AHugeQueryOnAFullDiaryLeavesTheWindowHandlingKeysAndOnlyItsLastSearchIsShown) {
+    StatsWindowHarness h(fullDiary());
+    h.whileOpen("FlatButton33", [&](QDialog&) {
+        TSzukaj& window = *h.searchWindow;
+        const auto* results = static_cast<const SearchResultsModel*>(window.Tabela->model());
+        const int searchesBefore = window.searchesRun();
+        int turns = 0; // turns of the window's event loop, counted by a timer of its own
+        int turnsWhenTyped = -1;
+        QTimer turn;
+        turn.setInterval(0);
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            ++turns;
+            if (turnsWhenTyped < 0 && window.searchesRun() == searchesBefore + 1) {
+                turnsWhenTyped = turns; // typed while the pasted query's search runs
+                QTest::keyClick(window.Zapytanie, Qt::Key_End);
+                QTest::keyClicks(window.Zapytanie, QStringLiteral(" kino"));
+                QTest::keyClick(window.Zapytanie, Qt::Key_Return);
+            }
+        });
+        QList<std::pair<int, int>> shown; // rows and turns at each showing of results
+        QObject::connect(results, &QAbstractItemModel::modelReset, [&] {
+            shown.append({results->rowCount(), turns});
+        });
+        turn.start();
+
+        window.Zapytanie->setText(hugeQuery()); // pasted
+        ASSERT_GE(window.Zapytanie->text().size(), 32'000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty() && shown.last().first > 0; }, 60'000));
+        turn.stop();
+
+        ASSERT_GT(turnsWhenTyped, 0) << "no key was typed while the pasted query was searched";
+        EXPECT_EQ(window.searchesRun(), searchesBefore + 2);
+        for (const auto& [rows, atTurn] : shown)
+            EXPECT_TRUE(rows == 0 || rows == 150) << rows << " rows shown at turn " << atTurn;
+        EXPECT_GE(shown.last().second - turnsWhenTyped, 3) << "the last search held the window";
+        QList<QDate> dates;
+        for (int row = 0; row < results->rowCount(); ++row)
+            dates << results->dateOfRow(row);
+        QList<QDate> expected;
+        for (int k = 20; k <= DiaryTable::SlotCount; k += 20)
+            expected << fullDiaryDay(k);
+        EXPECT_EQ(dates, expected);
+        EXPECT_EQ(window.WynikLabel->text(), QStringLiteral("Znalezione dni: 150"));
+        EXPECT_TRUE(window.Tabela->hasFocus());
     });
 }
 
