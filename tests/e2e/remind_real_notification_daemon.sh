@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # `Vardel --remind` as the pupil meets it: beside a diary with a quiz today and a test tomorrow, the
 # real program sends one notification to Debian's dunst on a private session bus, and dunst's history
-# holds it as sent (application name, summary, body lines); the same lines are printed. Without a
+# holds it as sent (application name, summary, body lines); the same lines are printed. A subject with
+# markup's characters in it ("<b>", "&") reaches dunst as the text the pupil typed, and dunst knows the
+# notification by the program's desktop entry (a rule of dunst's on "vardel" marks it). Without a
 # notification service on the bus, and without any bus, the lines are printed, a note goes to standard
 # error and the status is 0. Vardel itself runs without a display; nothing in its folder changes.
 # Argument: the folder of the built programs.
@@ -16,13 +18,25 @@ lay_program_folder "$1"
 today=$(date +%Y-%m-%d)
 tomorrow=$(date -d tomorrow +%Y-%m-%d)
 later=$(date -d '+10 days' +%Y-%m-%d) # past the next school day, whatever today is
-write_diary "$PROGRAM/dane.ekd" "$later|Historia||" "$tomorrow|Matematyka||" "$today|| Fizyka |   "
-expected=$'Dziś: kartkówka \u2013 Fizyka\nJutro: sprawdzian \u2013 Matematyka'
+write_diary "$PROGRAM/dane.ekd" "$later|Historia||" "$tomorrow|Matematyka||" "$today|| Fizyka <b>&</b> |   "
+expected=$'Dziś: kartkówka \u2013 Fizyka <b>&</b>\nJutro: sprawdzian \u2013 Matematyka'
 
 start_xvfb # for dunst only: Vardel is run without a display
 before=$(folder_snapshot "$PROGRAM")
 
-# On a private bus with dunst: the notification is read back from dunst's history.
+# On a private bus with dunst: the notification is read back from dunst's history. Dunst draws its
+# message as markup, the summary in bold above the body; a notification of the desktop entry "vardel"
+# is given a category of its own.
+mkdir -p "$work/dunst-config/dunst"
+cat >"$work/dunst-config/dunst/dunstrc" <<'RC'
+[global]
+    markup = full
+    format = "<b>%s</b>\n%b"
+
+[vardel-entry]
+    desktop_entry = "vardel"
+    set_category = "vardel-entry"
+RC
 run_on_private_bus "$work" '
     start_dunst
     headless "$VARDEL" --remind >"$WORK/with.out" 2>"$WORK/with.err" || echo "status $?" >"$WORK/with.status"
@@ -36,16 +50,27 @@ run_on_private_bus "$work" '
 [ "$(cat "$work/with.out")" = "$expected" ] || fail "--remind printed: $(cat "$work/with.out")"
 /usr/bin/python3 - "$work/history.json" "$expected" <<'PY'
 import json, sys
+import xml.etree.ElementTree as markup
 history = json.load(open(sys.argv[1]))["data"][0]
 value = lambda n, key: n[key]["data"]
 failures = []
 if len(history) != 1:
     failures.append("%d notifications in the history, not 1" % len(history))
 for n in history:
-    seen = (value(n, "appname"), value(n, "summary"), value(n, "body").split("\n"))
-    wanted = ("Vardel", "Sprawdziany i kartkówki", sys.argv[2].split("\n"))
+    seen = (value(n, "appname"), value(n, "summary"), value(n, "category"))
+    wanted = ("Vardel", "Sprawdziany i kartkówki", "vardel-entry")
     if seen != wanted:
         failures.append("dunst got %r, not %r" % (seen, wanted))
+    # What dunst draws: the text of its message read as markup (Pango's entities are XML's).
+    message = value(n, "message")
+    try:
+        drawn = "".join(markup.fromstring("<m>" + message + "</m>").itertext()).split("\n")
+    except markup.ParseError as error:
+        failures.append("dunst's message %r is no markup: %s" % (message, error))
+        continue
+    wanted = ["Sprawdziany i kartkówki"] + sys.argv[2].split("\n")
+    if drawn != wanted:
+        failures.append("dunst draws %r, not %r" % (drawn, wanted))
 for failure in failures:
     print(failure)
 sys.exit(1 if failures else 0)
