@@ -63,10 +63,12 @@ int refuse(const QString& why) {
 
 int startWindowProgram(char** argv) {
     const QByteArray folder = executableFolder();
-    if (const QString problem = programFolderProblem(folder); !problem.isEmpty())
-        return refuse(problem.simplified());
-    const QString path = DataFiles::windowProgramPath(programFolderPath());
-    const QByteArray nativePath = QFile::encodeName(path);
+    if (folder.isEmpty())
+        return refuse(programFolderProblem(folder).simplified());
+    // A folder whose name the program cannot use for its files still holds the windowed program,
+    // which tells the pupil so in a box of its own.
+    const QByteArray nativePath = folder + '/' + QFile::encodeName(DataFiles::windowProgramPath(QString()));
+    const QString path = QFile::decodeName(nativePath);
     const QString cannot = QStringLiteral("nie można uruchomić okna programu z pliku %1: %2").arg(path);
 
     // Not blocking: a FIFO in the program's place must not hold the start up.

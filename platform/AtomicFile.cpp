@@ -23,12 +23,21 @@ QByteArray nameOf(const QByteArray& path) {
     throw FileError(systemErrorText(errorNumber));
 }
 
+// Six letters or digits, as temporary files beside their file are commonly named ("dane.ekd.a7Xk2Q"):
+// a store cut short by a crash leaves one such file, which nothing takes for a file of the program.
+QByteArray randomSuffix() {
+    static const char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, '0');
+    for (char& c : suffix)
+        c = Characters[QRandomGenerator::global()->bounded(int(sizeof Characters - 1))];
+    return suffix;
+}
+
 // A new file beside `target` that no other program has opened: its name is taken only when it was
 // free, so nothing of anyone else's is ever written to. Made with the permissions a new file gets.
 int createTemporaryBeside(const QByteArray& target, QByteArray& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = nativeFolderOf(target) + '/' + nameOf(target) + '.' +
-                    QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temporary = nativeFolderOf(target) + '/' + nameOf(target) + '.' + randomSuffix();
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
