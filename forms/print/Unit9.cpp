@@ -51,21 +51,15 @@ void Tdrukuj_wpis::FormShow() {
     inne_lbl->setText(entry.note); // fixed size: wrapped, and cut below
 }
 
-// The buttons are hidden while the page is drawn, and come back however printing ends.
+// The buttons stay on screen throughout, while the print dialog is up and whether the pupil prints
+// or cancels; only the page leaves them out (see buildButtons).
 void Tdrukuj_wpis::FlatSpeedButton2Click() {
-    setButtonsVisible(false);
     runGuarded(m_platform, [this] {
         const FlatPicture::SharpestWhile sharpPictures(this);
         m_platform.printWindow(this, windowTitle());
     });
-    setButtonsVisible(true);
 }
 
 void Tdrukuj_wpis::FlatSpeedButton1Click() {
     close();
-}
-
-void Tdrukuj_wpis::setButtonsVisible(bool visible) {
-    FlatSpeedButton1->setVisible(visible);
-    FlatSpeedButton2->setVisible(visible);
 }

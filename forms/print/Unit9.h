@@ -3,7 +3,7 @@
 // The entry print preview. It keeps no data of its own: every showing copies the texts of the main
 // window's entry controls into its labels, so what it shows and prints includes edits not stored yet.
 // "Drukuj" prints the picture of its client area, drawn from its controls without the two buttons,
-// as one page at its on-screen size.
+// as one page at its on-screen size; the buttons stay on screen meanwhile.
 
 #include <array>
 
@@ -51,7 +51,6 @@ protected:
 private:
     void buildPaper();
     void buildButtons();
-    void setButtonsVisible(bool visible);
 
     DiaryScreen* m_screen;
 };

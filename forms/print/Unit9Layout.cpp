@@ -1,6 +1,8 @@
 // The print preview's controls at their fixed pixel places.
 
+#include <QGraphicsEffect>
 #include <QLabel>
+#include <QPainter>
 
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
@@ -19,6 +21,22 @@ QLabel* paperLabel(const QString& name, const QString& caption, QWidget* paper, 
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+// Draws its control whenever the window is drawn for the screen or grabbed as an image, and leaves
+// it out when the window is drawn for a page: the printing draws it as commands recorded in a
+// QPicture, or straight onto a printer. So printing needs no button hidden, and a cancelled print
+// dialog leaves the window as it was.
+class LeftOffThePage : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+protected:
+    void draw(QPainter* painter) override {
+        const int device = painter->device()->devType();
+        if (device != QInternal::Picture && device != QInternal::Printer)
+            drawSource(painter);
+    }
+};
 
 } // namespace
 
@@ -70,4 +88,6 @@ void Tdrukuj_wpis::buildButtons() {
         new FlatSpeedButton(QStringLiteral("FlatSpeedButton1"), QStringLiteral("Zamknij"), this, colors);
     FlatSpeedButton1->setGeometry(408, 432, 65, 25);
     connect(FlatSpeedButton1, &QToolButton::clicked, this, &Tdrukuj_wpis::FlatSpeedButton1Click);
+    for (FlatSpeedButton* button : {FlatSpeedButton2, FlatSpeedButton1})
+        button->setGraphicsEffect(new LeftOffThePage(button));
 }

@@ -283,6 +283,68 @@ TEST(PrintPreview, ACancelledDialogPrintsNothingAndAFailedPrintIsReported) {
     });
 }
 
+// Counts the times a control is hidden.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return QObject::eventFilter(watched, event);
+    }
+    int hides = 0;
+};
+
+// While the print dialog is up the window is as the pupil left it, buttons and all; a cancelled
+// dialog hides nothing at any moment. Only the page leaves the buttons out: the confirmed print has
+// none where they stand, and the window still shows them afterwards.
+TEST(PrintPreview, TheButtonsStayWhileTheDialogIsUpAndOnlyThePageLeavesThemOut) {
+    const struct {
+        const char* name;
+        bool confirmed;
+    } cases[] = {{"cancelled", false}, {"confirmed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowHarness h;
+        TForm1& form = h.start();
+        fillEntry(form);
+        QTemporaryDir out;
+        if (c.confirmed)
+            h.platform.printPdfPath = out.filePath(QStringLiteral("wpis.pdf"));
+        showPreview(h, [&](Tdrukuj_wpis& preview) {
+            const QRect buttons = preview.FlatSpeedButton2->geometry() | preview.FlatSpeedButton1->geometry();
+            const QImage before = preview.grab().toImage();
+            ASSERT_GT(countOf(before, buttons, ButtonBorder), 0);
+            HideCounter* counters[] = {new HideCounter(preview.FlatSpeedButton1),
+                                       new HideCounter(preview.FlatSpeedButton2)};
+            QList<bool> visibleAtDialog;
+            h.platform.onDesktopCall = [&] {
+                visibleAtDialog << preview.FlatSpeedButton1->isVisible()
+                                << preview.FlatSpeedButton2->isVisible();
+            };
+            QTest::mouseClick(preview.FlatSpeedButton2, Qt::LeftButton);
+            h.platform.onDesktopCall = nullptr;
+
+            EXPECT_EQ(visibleAtDialog, (QList<bool>{true, true}));
+            EXPECT_TRUE(preview.FlatSpeedButton1->isVisible());
+            EXPECT_TRUE(preview.FlatSpeedButton2->isVisible());
+            EXPECT_EQ(preview.grab().toImage(), before) << "the window looks different after printing";
+            if (!c.confirmed) {
+                EXPECT_EQ(counters[0]->hides + counters[1]->hides, 0);
+                EXPECT_TRUE(h.platform.printedDocuments.isEmpty());
+                return;
+            }
+            EXPECT_EQ(h.platform.printedDocuments, QStringList{QStringLiteral("Drukuj wpis")});
+            ASSERT_EQ(h.platform.printedImages.size(), 1);
+            const QImage& page = h.platform.printedImages[0];
+            EXPECT_EQ(countOf(page, buttons, ButtonBorder), 0) << "a button is on the page";
+            EXPECT_GT(countOf(page, buttons, QColor(0xA6, 0xCA, 0xF0)),
+                      buttons.width() * buttons.height() * 9 / 10);
+        });
+        EXPECT_TRUE(h.platform.errors.isEmpty());
+    }
+}
+
 // The entry goes to paper as text, its captions' letters as sharp as Qt draws them straight at the
 // page's resolution rather than a 96-dpi picture scaled up.
 TEST(PrintPreview, ThePrintedEntryIsTextAsSharpAsTheLettersDrawnAtThePagesResolution) {
