@@ -1,6 +1,28 @@
 # Helpers for running Vardel on a virtual X display; sourced by scripts/run, scripts/screenshot,
 # scripts/bench and the end-to-end tests, whose own set-up and checks are at the end.
 
+# Runs the command after $2 every 0.05 s until it succeeds, for at most $1 seconds (a whole or a
+# decimal number), and prints what its successful run printed; otherwise says "timed out after $1 s
+# waiting for $2" on stderr and fails. The command may be a function of the caller.
+wait_until() {
+    local seconds=$1 what=$2 out whole fraction deadline
+    shift 2
+    whole=${seconds%.*}
+    fraction=0000000
+    [[ $seconds != *.* ]] || fraction=${seconds#*.}000000
+    deadline=$((${EPOCHREALTIME/./} + 10#${whole:-0} * 1000000 + 10#1${fraction:0:6} - 1000000))
+    while :; do
+        if out=$("$@" 2>/dev/null); then
+            [ -z "$out" ] || printf '%s\n' "$out"
+            return 0
+        fi
+        [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || break
+        sleep 0.05 # the interval between two looks, not a wait for the thing itself
+    done
+    echo "timed out after $seconds s waiting for $what" >&2
+    return 1
+}
+
 # Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it. $1: the screen's size, 1280x800
 # unless given.
 start_xvfb() {
@@ -66,7 +88,8 @@ dismiss_startup_boxes() {
         if [ -n "$box" ]; then
             xdotool windowfocus --sync "$box" 2>/dev/null || true
             xdotool key --clearmodifiers Return
-            sleep 0.3
+            # A box that had not taken the keys yet is still there: pressed again.
+            wait_until_gone "$box" 2 || true
         else
             sleep 0.1
         fi
@@ -115,6 +138,8 @@ make_work_folder() {
 cleanup_work() {
     local pid
     for pid in "${STARTED_PROGRAMS[@]}"; do end_program "$pid" KILL; done
+    end_program "${UI_PID:-}"
+    end_program "${ACCESSIBILITY_PID:-}" # TERM: the launcher ends the bus it started
     stop_xvfb
     rm -rf "$work"
 }
@@ -157,6 +182,63 @@ start_vardel() {
         echo "the main window did not show"
         return 1
     }
+}
+
+# --- Controls found by name on the accessibility bus ---
+
+# Runs the calling script again inside a session bus of its own, unless it already runs in one made
+# so; call it first, with the script and its arguments: in_own_session_bus "$0" "$@".
+in_own_session_bus() {
+    [ -z "${VARDEL_OWN_SESSION_BUS:-}" ] || return 0
+    export VARDEL_OWN_SESSION_BUS=1
+    exec dbus-run-session -- "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+}
+
+# Starts the accessibility bus on that session bus (after make_work_folder: the clean-up ends it)
+# and has the Qt programs started afterwards publish their controls there, for `ui`.
+start_accessibility_bus() {
+    # The bus's socket goes into a runtime folder of this test's own, not one shared with a test
+    # running beside it.
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    ACCESSIBILITY_PID=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    wait_until 10 "the accessibility bus" accessibility_bus_up
+    mkfifo "$work/ui.requests" "$work/ui.answers"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/a11y/ui.py" serve \
+        <"$work/ui.requests" >"$work/ui.answers" &
+    UI_PID=$!
+    exec {UI_REQUESTS}>"$work/ui.requests" {UI_ANSWERS}<"$work/ui.answers"
+}
+
+accessibility_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+}
+
+# Acts on a control found by its window's title, its role and its accessible name, or waits for what
+# it shows: "ui focus 'Vardel - Wersja 3.0' text Sprawdzian:"; tests/e2e/a11y/ui.py lists the commands.
+# One process answers every `ui` of a test (start_accessibility_bus starts it): the bus is then not
+# looked up again for each.
+ui() {
+    if [ -z "${UI_REQUESTS:-}" ]; then
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/a11y/ui.py" "$@"
+        return
+    fi
+    local arg line=() status out err
+    for arg in "${DISPLAY:-}" "$@"; do line+=("$(printf '%s' "$arg" | base64 -w0)"); done
+    echo "${line[*]}" >&"$UI_REQUESTS"
+    read -r status out err <&"$UI_ANSWERS" || { echo "the ui process has gone" >&2; return 1; }
+    [ "$out" = - ] || printf '%s' "$out" | base64 -d
+    [ "$err" = - ] || printf '%s' "$err" | base64 -d >&2
+    return "$status"
+}
+
+# Gives the focus to the field named $2 in the window titled $1, types the text $3 there as a pupil
+# does (type_text) and waits until the field shows $4 (the field's whole text: $3 unless given).
+type_into() {
+    ui type "$1" text "$2" "$3" ${4+"$4"}
 }
 
 # Clicks at ($2, $3) in the window $1, into a field, and types the text $4 there.
@@ -223,13 +305,19 @@ wait_until_gone() {
     return 1
 }
 
-# Presses the key $2 in the message box $1 and waits until the box has gone.
+# Presses the key $2 in the message box $1 and waits until the box has gone. The toolkit may take
+# the keys a moment after the box has the focus: while the box stays, it is focused and pressed
+# again (only the box has the keys, so a second press reaches nothing else); up to 10 seconds.
 press_in_box() {
-    local box=$1 key=$2
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    sleep 0.3 # the toolkit takes the focus a moment after the window manager gives it
-    xdotool key --clearmodifiers "$key"
-    wait_until_gone "$box" 10
+    local box=$1 key=$2 i
+    for i in 1 2 3 4 5; do
+        if xdotool windowfocus --sync "$box" 2>/dev/null; then # not when the box has just gone
+            xdotool key --clearmodifiers "$key"
+        fi
+        wait_until_gone "$box" 2 && return 0
+    done
+    echo "the box $box did not go on $key" >&2
+    return 1
 }
 
 # Prints one 666-byte diary record: the date key $1 and the test subject $2 (in Windows-1250), every

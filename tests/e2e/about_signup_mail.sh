@@ -7,6 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 mkdir "$work/bin"
@@ -16,36 +17,23 @@ printf '%s' "\$1" >"$work/opened.tmp" && mv "$work/opened.tmp" "$work/opened"
 STANDIN
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
+start_accessibility_bus
 
 start_vardel || exit 1
-sleep 0.5
-
-# The side panel stands at the right edge from 28 pixels down; "Pomoc" is its fifth main button, 176
-# pixels down the panel. The mouse over it opens its sub-menu, whose first button is "O programie".
-xdotool mousemove --window "$window" 620 215
-sleep 1
-xdotool mousemove --window "$window" 620 236 click 1
-about=$(wait_for_window 'O programie\.\.\.' 10) || { echo "the About window did not show"; exit 1; }
-sleep 0.5
+ui press 'Vardel - Wersja 3.0' 'push button' Pomoc # its sub-menu opens
+ui press 'Vardel - Wersja 3.0' 'push button' 'O programie'
+wait_for_window 'O programie\.\.\.' 10 >/dev/null || { echo "the About window did not show"; exit 1; }
 
 name='Zofia Żółtowska & syn?#%'
 age='13'
 email='zosia@example.org'
-# Places in the About window: "Rejestracja" at (88, 128); the page at (8, 159) holds the edits at
-# (8, 128), (8, 168) and (8, 208) and "Wyślij" at (304, 240).
-xdotool mousemove --window "$about" 124 140 click 1
-sleep 0.3
-click_and_type "$about" 60 296 "$name"
-click_and_type "$about" 30 336 "$age"
-click_and_type "$about" 60 376 "$email"
-sleep 0.3
-xdotool mousemove --window "$about" 356 411 click 1
+ui press 'O programie...' 'push button' Rejestracja
+type_into 'O programie...' 'Imię i nazwisko' "$name" || exit 1
+type_into 'O programie...' 'Data urodzenia' "$age" || exit 1
+type_into 'O programie...' 'E-mail' "$email" || exit 1
+ui press 'O programie...' 'push button' 'Wyślij'
 
-for i in $(seq 100); do
-    [ -f "$work/opened" ] && break
-    sleep 0.1
-done
-[ -f "$work/opened" ] || { echo "nothing was handed to xdg-open after \"Wyślij\""; exit 1; }
+wait_until 10 "an address handed to xdg-open after \"Wyślij\"" test -f "$work/opened" || exit 1
 address=$(cat "$work/opened")
 echo "xdg-open was given: $address"
 

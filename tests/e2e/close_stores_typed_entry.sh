@@ -5,14 +5,15 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
+start_accessibility_bus
 start_vardel || exit 1
 
 subject='Język polski'
-click_and_type "$window" 300 101 "$subject" # into the test field "Sprawdzian:"
-sleep 0.3
-xdotool mousemove --window "$window" 667 16 click 1 # the close symbol at the right of the title bar
+type_into 'Vardel - Wersja 3.0' Sprawdzian "$subject" || exit 1
+ui press 'Vardel - Wersja 3.0' 'push button' 'Zamknij program' # the close symbol of the title bar
 expect_end "$vardel" 10 0 "the program, closed with its close symbol," || exit 1
 
 today_entry "$subject" >"$work/expected.ekd"

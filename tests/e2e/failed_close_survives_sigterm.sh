@@ -7,25 +7,24 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 # A folder cannot be replaced by a file, whoever runs the program.
 rm "$work/Notatki.ekd"
 mkdir "$work/Notatki.ekd"
+start_accessibility_bus
 
 start_xvfb
 start_program vardel "$work/Vardel"
 dismiss_startup_boxes || { echo "the main window did not show after the start-up boxes"; exit 1; }
 window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did not show"; exit 1; }
-sleep 0.3
 
 subject='Przyroda'
 note='Zeszyt do przyrody'
-click_and_type "$window" 300 101 "$subject" # into the test field "Sprawdzian:"
-click_and_type "$window" 100 300 "$note" # into the notes pad under the calendar
-sleep 0.3
-# The side panel starts at (567, 28); "Koniec" lies at its top 367, 22 pixels high.
-xdotool mousemove --window "$window" 623 406 click 1
+type_into 'Vardel - Wersja 3.0' Sprawdzian "$subject" || exit 1
+type_into 'Vardel - Wersja 3.0' Notatki "$note" || exit 1
+ui press 'Vardel - Wersja 3.0' 'push button' Koniec
 box=$(wait_for_box_of "$vardel" 10) || { echo "\"Koniec\" showed no error box although the notes cannot be stored"; exit 1; }
 
 kill -TERM "$vardel"
@@ -46,7 +45,7 @@ xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' | grep -qx "$window
     { echo "the main window is gone after the failed close"; exit 1; }
 
 rmdir "$work/Notatki.ekd"
-xdotool mousemove --window "$window" 623 406 click 1 # "Koniec" again
+ui press 'Vardel - Wersja 3.0' 'push button' Koniec # again
 expect_end "$vardel" 10 0 "the program, closed with \"Koniec\" once the notes could be stored," || exit 1
 
 today_entry "$subject" >"$work/expected.ekd"

@@ -6,9 +6,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 rm "$work/Notatki.ekd" # only the notes file is missing
+start_accessibility_bus
 start_xvfb
 start_program vardel "$work/Vardel"
 wait_for_window 'Vardel' >/dev/null || { echo "the missing notes file was not reported"; exit 1; }
@@ -17,11 +19,11 @@ window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the main window did 
 
 first='Zeszyt do polskiego'
 second='kupić ołówek, żółty'
-click_and_type "$window" 100 300 "$first" # into the notes pad
+type_into 'Vardel - Wersja 3.0' Notatki "$first" || exit 1
 xdotool key Return
 type_text "$second"
-sleep 0.3
-xdotool mousemove --window "$window" 623 406 click 1 # "Koniec" at the bottom of the right panel
+ui wait-text 'Vardel - Wersja 3.0' text Notatki "$first"$'\n'"$second" || exit 1
+ui press 'Vardel - Wersja 3.0' 'push button' Koniec
 expect_end "$vardel" 10 0 "the program, closed with \"Koniec\"," || exit 1
 
 expected="$work/expected.ekd"
@@ -39,7 +41,7 @@ fi
 # same bytes.
 start_program vardel "$work/Vardel"
 window=$(wait_for_window 'Vardel - Wersja 3\.0') || { echo "the second run did not show its window"; exit 1; }
-xdotool mousemove --window "$window" 667 16 click 1 # the close symbol
+ui press 'Vardel - Wersja 3.0' 'push button' 'Zamknij program' # the close symbol
 expect_end "$vardel" 10 0 "the second run, closed with its close symbol," || exit 1
 cmp "$expected" "$work/Notatki.ekd" || { echo "the second run changed Notatki.ekd"; exit 1; }
 echo "Notatki.ekd holds the typed lines with CR LF in Windows-1250"

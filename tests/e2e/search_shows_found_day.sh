@@ -7,37 +7,34 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 { today_entry 'Fizyka'; diary_record 2004-02-10 'Żółw błotny'; diary_record 2003-11-20 'Historia'; } >"$work/dane.ekd"
+start_accessibility_bus
 start_vardel || exit 1
 
-# The side panel starts at (567, 28): "Statystyki" at its top 208, its sub-menu from 229 down, the
-# third button "Szukaj w dzienniku" 38 pixels into it.
-xdotool mousemove --window "$window" 620 247
-sleep 0.8
-xdotool mousemove --window "$window" 620 305 click 1
+main='Vardel - Wersja 3.0'
+ui press "$main" 'push button' Statystyki # its sub-menu opens
+ui press "$main" 'push button' 'Szukaj w dzienniku'
 search=$(wait_for_window 'Szukaj w dzienniku') || { echo "the window Szukaj w dzienniku did not open"; exit 1; }
-xdotool windowfocus --sync "$search" 2>/dev/null || true
-sleep 0.3
-type_text 'błotny ZOLW'
-sleep 0.3
+type_into 'Szukaj w dzienniku' 'Szukaj w dzienniku' 'błotny ZOLW' || exit 1
+ui wait-rows 'Szukaj w dzienniku' table 'Znalezione dni' 1 || exit 1 # the one day found
 xdotool key --clearmodifiers Return # the results take the focus, on the first row
-sleep 0.3
+ui wait-focus 'Szukaj w dzienniku' table 'Znalezione dni' || exit 1
 xdotool key --clearmodifiers Return # that row's day is shown and the window closes
 if ! wait_until_gone "$search" 5; then
     echo "Enter, Enter did not close Szukaj w dzienniku"
     exit 1
 fi
-sleep 0.3
+ui wait-text "$main" text Sprawdzian 'Żółw błotny' || exit 1
 
 subject='Geografia regionalna' # longer than the old one: no old byte stays behind it
-xdotool mousemove --window "$window" 300 101 click 1 # the test field "Sprawdzian:"
-sleep 0.2
+ui focus "$main" text Sprawdzian || exit 1
 xdotool key --clearmodifiers ctrl+a
 type_text "$subject"
-sleep 0.3
-xdotool mousemove --window "$window" 667 16 click 1 # the close symbol: the entry is stored
+ui wait-text "$main" text Sprawdzian "$subject" || exit 1
+ui press "$main" 'push button' 'Zamknij program' # the close symbol: the entry is stored
 expect_end "$vardel" 10 0 "the program, closed with its close symbol," || exit 1
 
 { today_entry 'Fizyka'; diary_record 2004-02-10 "$subject"; diary_record 2003-11-20 'Historia'; } >"$work/expected.ekd"

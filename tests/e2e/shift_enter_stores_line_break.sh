@@ -7,20 +7,22 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
+start_accessibility_bus
 start_vardel || exit 1
 
 first='Wycieczka'
 second='zabrać śniadanie'
-click_and_type "$window" 440 110 "$first" # into the note "Inne"
-xdotool key shift+Return
-type_text "$second"
-click_and_type "$window" 100 300 "$first" # into the notes pad
-xdotool key shift+Return
-type_text "$second"
-sleep 0.3
-xdotool mousemove --window "$window" 623 406 click 1 # "Koniec" at the bottom of the right panel
+line_break=$'\xe2\x80\xa8' # U+2028, the line break Shift+Enter puts into a field
+for field in Inne Notatki; do # the note "Inne" and the notes pad
+    type_into 'Vardel - Wersja 3.0' "$field" "$first" || exit 1
+    xdotool key shift+Return
+    type_text "$second"
+    ui wait-text 'Vardel - Wersja 3.0' text "$field" "$first$line_break$second" || exit 1
+done
+ui press 'Vardel - Wersja 3.0' 'push button' Koniec
 expect_end "$vardel" 10 0 "the program, closed with \"Koniec\"," || exit 1
 
 {
@@ -48,8 +50,8 @@ fi
 # The next run shows the same lines and stores them unchanged.
 cp "$work/dane.ekd" "$work/first-dane.ekd"
 start_vardel || exit 1
-sleep 0.3
-xdotool mousemove --window "$window" 623 406 click 1
+ui wait-text 'Vardel - Wersja 3.0' text Notatki "$first"$'\n'"$second" || exit 1 # the notes read back, shown
+ui press 'Vardel - Wersja 3.0' 'push button' Koniec
 expect_end "$vardel" 10 0 "the second run, closed with \"Koniec\"," || exit 1
 cmp "$work/first-dane.ekd" "$work/dane.ekd" || { echo "the second run changed dane.ekd"; exit 1; }
 cmp "$work/expected-lines" "$work/Notatki.ekd" || { echo "the second run changed Notatki.ekd"; exit 1; }

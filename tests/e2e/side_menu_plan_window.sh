@@ -7,19 +7,22 @@ set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 head -c 840 /dev/zero >"$work/plan.ekd"
+start_accessibility_bus
 start_vardel || exit 1
 
-# The side panel starts at (567, 28): "Inne" at its top 144, its sub-menu from 165 down.
+# The side menu as the pointer reaches it, at its places (the side panel starts at (567, 28): "Inne"
+# at its top 144, its sub-menu from 165 down): the pointer on "Inne" opens the sub-menu, and a click
+# where "Ustaw Plan lekcji" then shows opens the plan.
 xdotool mousemove --window "$window" 620 183
-sleep 0.5
+ui wait-at 'Vardel - Wersja 3.0' 'push button' 'Ustaw Plan lekcji' 620 203 || exit 1
 xdotool mousemove --window "$window" 620 203 click 1 # "Ustaw Plan lekcji"
 plan=$(wait_for_window 'Ustaw Plan Lekcji') || { echo "the plan window did not open"; exit 1; }
-click_and_type "$plan" 110 113 'Matematyka' # Monday's first lesson
-sleep 0.2
-xdotool mousemove --window "$plan" 388 325 click 1 # "Zapisz plan lekcji"
+type_into 'Ustaw Plan Lekcji' 'Poniedziałek, lekcja 1' 'Matematyka' || exit 1
+ui press 'Ustaw Plan Lekcji' 'push button' 'Zapisz plan lekcji'
 wait_until_gone "$plan" 5 || { echo "the plan window did not close on \"Zapisz plan lekcji\""; exit 1; }
 
 {

@@ -6,15 +6,16 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
+start_accessibility_bus
 start_vardel || exit 1
 
 subject='Matematyka'
 note='ćwiczenie 5, strona 42'
-click_and_type "$window" 300 101 "$subject" # into the test field "Sprawdzian:"
-click_and_type "$window" 100 300 "$note" # into the notes pad
-sleep 0.3
+type_into 'Vardel - Wersja 3.0' Sprawdzian "$subject" || exit 1
+type_into 'Vardel - Wersja 3.0' Notatki "$note" || exit 1
 kill -TERM "$vardel"
 expect_end "$vardel" 10 0 "the program, after SIGTERM," || exit 1
 

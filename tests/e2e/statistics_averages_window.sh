@@ -7,6 +7,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 
@@ -22,19 +23,18 @@ record() { # one 666-byte record: the date key, the first lesson's subject and i
 
 { record "$(date +%F)" Matematyka '5 4+ 3'; record 2003-09-01 Fizyka '2 +'; } >"$work/dane.ekd"
 cp "$work/dane.ekd" "$work/expected.ekd"
+start_accessibility_bus
 start_vardel || exit 1
 
-# The side panel starts at (567, 28): "Statystyki" at its top 208, its sub-menu from 229 down.
-xdotool mousemove --window "$window" 620 247
-sleep 0.5
-xdotool mousemove --window "$window" 620 267 click 1 # "Średnie ocen"
+ui press 'Vardel - Wersja 3.0' 'push button' Statystyki # its sub-menu opens
+ui press 'Vardel - Wersja 3.0' 'push button' 'Średnie ocen'
 averages=$(wait_for_window 'Średnie ocen') || { echo "the window Średnie ocen did not open"; exit 1; }
 sleep 0.3 # a moment in which a write on opening would show
 if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
     echo "opening Średnie ocen changed dane.ekd"
     exit 1
 fi
-xdotool mousemove --window "$averages" 571 376 click 1 # "Zamknij"
+ui press 'Średnie ocen' 'push button' Zamknij
 if ! wait_until_gone "$averages" 5 || xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1; then
     echo "Zamknij did not close Średnie ocen"
     exit 1
