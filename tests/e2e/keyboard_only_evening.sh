@@ -7,25 +7,33 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
+start_accessibility_bus
 start_vardel || exit 1
+main='Vardel - Wersja 3.0'
 tomorrow=$(date -d tomorrow +%Y-%m-%d)
-keys() { xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.3; }
+months=(styczeń luty marzec kwiecień maj czerwiec lipiec sierpień wrzesień październik listopad grudzień)
+tomorrow_caption="$(date -d tomorrow +%-d) ${months[$(date -d tomorrow +%-m) - 1]} $(date -d tomorrow +%Y)"
+# Presses the key $1 and waits until the control of the role $2 and the name $3 has the focus.
+key_to() { xdotool key --clearmodifiers "$1" && ui wait-focus "$main" "$2" "$3"; }
+# Types $1 into the focused field $2 and waits until the field shows it.
+type_to() { type_text "$1" && ui wait-text "$main" text "$2" "$1"; }
 
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.5
-keys alt+Right # the test field keeps the focus it has at the start
-type_text 'Chemia'
-keys Tab Tab Tab Tab # the two quizzes and the note, to the first lesson
-type_text 'Matematyka'
-keys Tab
-type_text '5'
-keys Tab
-type_text 'Fizyka'
-keys Tab
-type_text '4+'
-keys ctrl+s
+ui activate "$main" || exit 1
+ui wait-focus "$main" text Sprawdzian || exit 1 # the test field has the focus at the start
+xdotool key --clearmodifiers alt+Right # and keeps it
+ui wait "$main" label "$tomorrow_caption" || exit 1
+ui wait-focus "$main" text Sprawdzian || exit 1
+type_to 'Chemia' Sprawdzian || exit 1
+# The two quizzes and the note, to the first lesson.
+for field in 'Kartkówka 1' 'Kartkówka 2' Inne 'Przedmiot 1'; do key_to Tab text "$field" || exit 1; done
+type_to 'Matematyka' 'Przedmiot 1' || exit 1
+key_to Tab text 'Ocena 1' && type_to '5' 'Ocena 1' || exit 1
+key_to Tab text 'Przedmiot 2' && type_to 'Fizyka' 'Przedmiot 2' || exit 1
+key_to Tab text 'Ocena 2' && type_to '4+' 'Ocena 2' || exit 1
+xdotool key --clearmodifiers ctrl+s
 
 # The record of tomorrow, as stored: the test, subjects 1 and 2, marks 1 and 2, '|' between them.
 stored_day() {
@@ -41,15 +49,19 @@ for record in records(open(sys.argv[1], "rb").read()):
 PY
 }
 expected='Chemia|Matematyka|Fizyka|5|4+'
-[ "$(stored_day)" = "$expected" ] || { echo "after Ctrl+S dane.ekd holds for $tomorrow: '$(stored_day)'"; exit 1; }
+stored_as_typed() { [ "$(stored_day)" = "$expected" ]; }
+wait_until 10 "Ctrl+S to store tomorrow's entry" stored_as_typed ||
+    { echo "after Ctrl+S dane.ekd holds for $tomorrow: '$(stored_day)'"; exit 1; }
 
-keys F10 # "Wpis", its sub-menu open
-keys Down Down Down # "Wyczyść pola", "Kopia zapasowa", "Inne"
-keys Right # into its sub-menu: "Ustaw Plan lekcji"
-keys Return
+key_to F10 'push button' Wpis || exit 1 # its sub-menu open
+key_to Down 'push button' 'Wyczyść pola' || exit 1
+key_to Down 'push button' 'Kopia zapasowa' || exit 1
+key_to Down 'push button' Inne || exit 1
+key_to Right 'push button' 'Ustaw Plan lekcji' || exit 1 # into its sub-menu
+xdotool key --clearmodifiers Return
 plan=$(wait_for_window 'Ustaw Plan Lekcji') || { echo "F10, Down x3, Right, Enter did not open the plan"; exit 1; }
-sleep 0.5
-keys Escape
+ui activate 'Ustaw Plan Lekcji' || exit 1
+xdotool key --clearmodifiers Escape
 wait_until_gone "$plan" 5 || { echo "Escape did not close the plan window"; exit 1; }
 [ "$(stored_day)" = "$expected" ] || { echo "dane.ekd changed for $tomorrow: '$(stored_day)'"; exit 1; }
 echo "an evening by keyboard: tomorrow's test and two lessons stored by Ctrl+S; F10 reached the plan, Escape closed it"

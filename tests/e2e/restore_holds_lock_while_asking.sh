@@ -6,8 +6,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 make_work_folder
+start_accessibility_bus
 
 # Every file and folder inside the program folder with its size, time and contents; the lock file
 # (and with it the folder's own time) belongs to whichever program holds the folder.
@@ -26,14 +28,10 @@ start_xvfb
 start_program kopia "$work/Kopia.exe"
 restore=$(wait_for_window 'Vardel - Kopia zapasowa') || { echo "Kopia.exe did not show"; exit 1; }
 
-# "Wczytaj kopię" on the copy chosen at the start, the only one: the restore program asks. The button
-# is clicked until the question shows, as the window may not take the first click at once.
-question=
-for i in $(seq 10); do
-    xdotool mousemove --window "$restore" 67 384 click 1
-    question=$(wait_for_box_of "$kopia" 1) && break
-done
-[ -n "$question" ] || { echo "Kopia.exe did not ask before restoring"; exit 1; }
+# "Wczytaj kopię" on the copy chosen at the start, the only one: the restore program asks.
+ui wait-enabled 'Vardel - Kopia zapasowa' 'push button' 'Wczytaj kopię' || exit 1
+ui press 'Vardel - Kopia zapasowa' 'push button' 'Wczytaj kopię'
+question=$(wait_for_box_of "$kopia" 10) || { echo "Kopia.exe did not ask before restoring"; exit 1; }
 # The restore program's own check for Vardel runs twice a second meanwhile: three of them must leave
 # the folder held.
 sleep 1.5
@@ -81,7 +79,7 @@ sleep 0.5 # a while in which a Vardel started against the answer would show
 xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' >/dev/null 2>&1 &&
     { echo "Vardel was started although the answer was \"Nie\""; exit 1; }
 
-xdotool mousemove --window "$restore" 548 384 click 1 # "Zamknij"
+ui press 'Vardel - Kopia zapasowa' 'push button' Zamknij
 expect_end "$kopia" 5 0 "Kopia.exe" || exit 1
 [ ! -e "$work/vardel.lock" ] || { echo "a lock was left behind"; exit 1; }
 echo "a Vardel started during the restore's question was refused and touched nothing; dane.ekd = the copy"

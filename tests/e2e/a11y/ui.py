@@ -4,7 +4,11 @@ accessibility bus, as a screen reader does, and acts on them or waits for what t
 end-to-end scripts, through `ui` in scripts/lib/xvfb.sh:
 
   ui.py [-t SECONDS] wait WINDOW ROLE NAME         waits until the control shows
+  ui.py [-t SECONDS] wait-disabled WINDOW ROLE NAME   waits until the control shows but takes no input
+  ui.py [-t SECONDS] wait-enabled WINDOW ROLE NAME    waits until the control shows and takes input
+  ui.py [-t SECONDS] focused WINDOW                prints the role and name of the control with the focus
   ui.py [-t SECONDS] wait-at WINDOW ROLE NAME X Y  waits until the control covers the window's point (X, Y)
+  ui.py [-t SECONDS] click WINDOW ROLE NAME        clicks the mouse in the middle of the control
   ui.py [-t SECONDS] press WINDOW ROLE NAME        the control's press action
   ui.py [-t SECONDS] focus WINDOW ROLE NAME        gives it the focus and waits until it has it
   ui.py [-t SECONDS] wait-focus WINDOW ROLE NAME   waits until it has the focus
@@ -27,7 +31,14 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import pyatspi  # noqa: E402
-from waiting import TimedOut, wait_until  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+import waiting  # noqa: E402
+from waiting import TimedOut  # noqa: E402
+
+
+def wait_until(seconds, what, condition):
+    """waiting.wait_until, an object gone from the bus (the program replaced it) counting as not yet."""
+    return waiting.wait_until(seconds, what, condition, passing=(LookupError, RuntimeError, GLib.Error))
 
 
 def showing(node):
@@ -82,6 +93,8 @@ def text_of(node):
 
 
 def focused(node):
+    if node is None:
+        return False
     node.clearCache()
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
@@ -98,14 +111,18 @@ def expect_text(seconds, node, what, expected):
         raise TimedOut("%s; it shows %r" % (error, text_of(node)))
 
 
+def x_window(seconds, title):
+    """The X window id of the shown window of that title."""
+    pattern = "^" + re.escape(title) + "$"
+    return wait_until(seconds, "the window " + title, lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True).stdout.split())[0]
+
+
 def activate(seconds, title):
     """Gives the window the keys, as a window manager would, unless the program has it active."""
     if active(title):
         return
-    pattern = "^" + re.escape(title) + "$"
-    ids = wait_until(seconds, "the window " + title, lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", pattern], capture_output=True, text=True).stdout.split())
-    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], capture_output=True)
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(seconds, title)], capture_output=True)
     wait_until(seconds, "the window %s to be active" % title, lambda: active(title))
 
 
@@ -128,6 +145,13 @@ def covers(node, top, x, y):
     return showing(node) and left <= x < left + width and upper <= y < upper + height
 
 
+def disabled(node):
+    if node is None:
+        return None
+    node.clearCache()
+    return not node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
 def press(node):
     action = node.queryAction()
     for i in range(action.nActions):
@@ -146,6 +170,12 @@ def main(args):
     if command == "activate":
         activate(seconds, title)
         return
+    if command == "focused":
+        top = wait_until(seconds, "the window " + title, lambda: window(title))
+        for node, _ in nodes(top):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                print(node.getRoleName() + ": " + node.name)
+        return
     if command == "tree":
         top = wait_until(seconds, "the window " + title, lambda: window(title))
         for node, depth in nodes(top):
@@ -156,23 +186,31 @@ def main(args):
     found = wait_until(seconds, "the " + what, lambda: control(title, role, name))
     if command == "wait":
         pass
+    elif command == "wait-disabled":
+        wait_until(seconds, "the %s to be disabled" % what, lambda: disabled(control(title, role, name)))
+    elif command == "wait-enabled":
+        wait_until(seconds, "the %s to be enabled" % what, lambda: disabled(control(title, role, name)) is False)
     elif command == "wait-at":
         x, y = int(args[4]), int(args[5])
         try:
             wait_until(seconds, "the %s at (%d, %d)" % (what, x, y), lambda: covers(found, window(title), x, y))
         except TimedOut as error:
             raise TimedOut("%s; it lies at (%d, %d), %d x %d" % ((error,) + place(found, window(title))))
+    elif command == "click":
+        left, upper, width, height = place(found, window(title))
+        subprocess.run(["xdotool", "mousemove", "--window", x_window(seconds, title), str(left + width // 2),
+                        str(upper + height // 2), "click", "1"], check=True)
     elif command == "press":
         press(found)
     elif command in ("focus", "type"):
         activate(seconds, title)
         found.queryComponent().grabFocus()
-        wait_until(seconds, "the focus on the " + what, lambda: focused(found))
+        wait_until(seconds, "the focus on the " + what, lambda: focused(control(title, role, name)))
         if command == "type":
             type_text(args[4])
             expect_text(seconds, found, what, args[5] if len(args) > 5 else args[4])
     elif command == "wait-focus":
-        wait_until(seconds, "the focus on the " + what, lambda: focused(found))
+        wait_until(seconds, "the focus on the " + what, lambda: focused(control(title, role, name)))
     elif command == "wait-rows":
         rows = int(args[4])
         try:

@@ -6,16 +6,16 @@ class TimedOut(Exception):
     """A condition that did not come true in time; its text names the condition."""
 
 
-def wait_until(seconds, what, condition, interval=0.05):
+def wait_until(seconds, what, condition, interval=0.05, passing=(LookupError, RuntimeError)):
     """Calls `condition` every `interval` s (the pause between two looks) until it returns anything
     but None or False, and returns that; raises TimedOut "timed out after N s waiting for <what>"
-    when `seconds` have passed first. A condition that raises a lookup error (a window or control
+    when `seconds` have passed first. A condition that raises one of `passing` (a window or control
     gone from the accessibility bus meanwhile) counts as not yet true."""
     end = time.monotonic() + seconds
     while True:
         try:
             found = condition()
-        except (LookupError, RuntimeError):
+        except passing:
             found = None
         if found is not None and found is not False:
             return found
