@@ -241,13 +241,6 @@ type_into() {
     ui type "$1" text "$2" "$3" ${4+"$4"}
 }
 
-# Clicks at ($2, $3) in the window $1, into a field, and types the text $4 there.
-click_and_type() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.2 # the field takes the focus on the click's release
-    type_text "$4"
-}
-
 # Waits up to $2 seconds (10 unless given) for the program $1 to end and returns its exit status;
 # 124, as timeout(1), when it is still running then.
 wait_for_end() {

@@ -6,17 +6,12 @@
 # way shows its result box. Argument: the folder of the built programs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${VARDEL_A11Y_SESSION:-}" ]; then
-    export VARDEL_A11Y_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
-fi
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 today_entry 'Fizyka' >"$work/dane.ekd"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-STARTED_PROGRAMS+=("$!")
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 export XDG_CONFIG_HOME="$work/config" # the reminder box is pressed twice: its entry goes here
 start_vardel || exit 1
 /usr/bin/python3 "$here/a11y/walk_windows.py"

@@ -7,6 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 # The longest pause before every step of a sub-menu, on every step (no animation flag).
@@ -15,15 +16,17 @@ sed -i 's/^Opoznienie=.*\r$/Opoznienie=2000000000\r/; s/^Animacja=.*\r$/Animacja
 grep -q $'^Opoznienie=2000000000\r$' "$settings" && grep -q $'^Animacja=0\r$' "$settings" ||
     { echo "the menu settings were not changed"; exit 1; }
 
+start_accessibility_bus
 start_vardel || exit 1
 
 subject='Geografia'
-click_and_type "$window" 300 101 "$subject" # into the test field "Sprawdzian:"
-sleep 0.3
-# The side panel starts at (567, 28); "Kopia zapasowa" lies at its top 112, 22 pixels high.
+type_into 'Vardel - Wersja 3.0' Sprawdzian "$subject" || exit 1
+# The pointer where "Kopia zapasowa" lies (the side panel starts at (567, 28), the button at its top
+# 112, 22 pixels high): its sub-menu starts opening, which the hover itself does.
 xdotool mousemove --window "$window" 623 151
-# Nothing outside shows the opening: a fifth of its second for the pointer to reach the program and
-# the opening to begin, and the program must still be there.
+# The time is the subject here: nothing outside shows the opening, which lasts about a second; a
+# fifth of it for the pointer to reach the program and the opening to begin, and the program must
+# still be there.
 sleep 0.2
 kill -0 "$vardel" 2>/dev/null || { echo "the program ended while its sub-menu opened"; exit 1; }
 kill -TERM "$vardel"

@@ -7,11 +7,14 @@ a name, a control present in the tree though not shown, or a check box that does
 is ticked. Then presses "Wpis" -> "Najbliższy sprawdzian" and waits for its result box.
 Prints one line per window: its title and how many nodes it has.
 """
+import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from waiting import TimedOut, wait_until  # noqa: E402
 
 # Parts of a table read through the table itself; scroll bars of a text field, hidden while its text
 # fits, belong to the field.
@@ -26,13 +29,10 @@ def fail(message):
 
 
 def wait_for(find, what, seconds=15):
-    end = time.time() + seconds
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    fail("no " + what + " within %d s" % seconds)
+    try:
+        return wait_until(seconds, what, find)
+    except TimedOut as error:
+        fail(str(error))
 
 
 def application():
@@ -70,15 +70,14 @@ def tells_ticked(box):
     action = box.queryAction()
     for expected in (not before, before):
         action.doAction(0)
-        end = time.time() + 3
-        while ticked(box) != expected and time.time() < end:
-            time.sleep(0.1)
-        if ticked(box) != expected:
+        try:
+            wait_until(3, "the box ticked: %s" % expected, lambda: ticked(box) == expected)
+        except TimedOut:
             return False
     return True
 
 
-def check(title, top):
+def problems_of(top):
     problems = []
     count = 0
     for node, path in nodes(top):
@@ -93,9 +92,23 @@ def check(title, top):
             problems.append("present though not shown: " + path)
         if role == "check box" and not tells_ticked(node):
             problems.append("a check box that does not tell whether it is ticked: " + path)
-    if problems:
-        fail(title + ":\n  " + "\n  ".join(problems))
-    print("%s: %d nodes, every control named and shown" % (title, count))
+    return problems, count
+
+
+def check(title, top):
+    """A window just shown may still be laying out its controls: it is looked at again until it has
+    no problem, for at most 5 s, and its last problems are reported."""
+    found = []
+
+    def clean():
+        found[:] = [problems_of(top)]
+        return not found[0][0]
+
+    try:
+        wait_until(5, "the window " + title + " to show every control named", clean)
+    except TimedOut:
+        fail(title + ":\n  " + "\n  ".join(found[0][0]))
+    print("%s: %d nodes, every control named and shown" % (title, found[0][1]))
 
 
 def button(top, name):
@@ -138,11 +151,10 @@ for main_button, item, title in SECONDARY:
     press(main, main_button)
     press(main, item)
     opened = wait_for(lambda: window(title), "window " + title)
-    time.sleep(0.3)
     check(title, opened)
     if title == "O programie...":  # the sign-up page too
         press(opened, "Rejestracja")
-        time.sleep(0.5)
+        wait_for(lambda: button(opened, "Wyślij"), "the sign-up page's button Wyślij")
         check(title + " (rejestracja)", window(title))
     key("Escape")
     wait_for(lambda: None if window(title) else True, "closing of " + title)
