@@ -32,7 +32,6 @@ public:
 
     // Edit1 .. Edit40; box number = slot number + 1.
     std::array<FlatEdit*, TLessonPlan::SlotCount> PlanEdits{};
-    FlatEdit* planEdit(int day, int lesson) const { return PlanEdits[TLessonPlan::slotOf(day, lesson)]; }
 
     QLabel* Image1 = nullptr;
     FlatPanel* Panel4 = nullptr;
