@@ -114,13 +114,14 @@ prepare_quiet_start() {
     head -c 840 /dev/zero >"$folder/plan.ekd"
 }
 
-# Types text into the focused window as a pupil does. For a letter outside ASCII xdotool changes the
-# keyboard map before the key; the longer pause between keys lets the program see each new map before
-# the next change, which a busy machine otherwise loses.
+# Types text into the focused window as a pupil does. The Polish letters are on the keyboard map
+# (start_xvfb); for any other letter outside ASCII xdotool changes the map before the key, and the
+# longer pause between keys lets the program see each new map before the next change, which a busy
+# machine otherwise loses.
 type_text() {
     local LC_ALL=C.UTF-8
     local delay=40
-    [[ $1 =~ ^[\ -~]*$ ]] || delay=120
+    [[ $1 =~ ^[\ -~ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]*$ ]] || delay=120
     xdotool type --delay "$delay" -- "$1"
 }
 

@@ -7,8 +7,10 @@ set -euo pipefail
 export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+in_own_session_bus "$0" "$@"
 
 make_work_folder
+start_accessibility_bus
 
 # A short string of width 20: its length byte, its Windows-1250 characters, zeros up to the width.
 short_string() {
@@ -31,17 +33,20 @@ copy_programs "$1" "$work" Vardel
 
 start_vardel || exit 1
 
-# The calendar's cells, in the window's own pixels: week rows 19 apart from y 85, days 25 apart from
-# Monday at x 52; the month's arrow to the next month at (203, 46). The third week row always lies in
-# the shown month, away from New Year's Day and Christmas; the summer months are paged over.
+# The calendar's cells, in the window's own pixels (a day's accessible name, its number, is also
+# that of a week number): week rows 19 apart from y 85, days 25 apart from Monday at x 52. The third
+# week row always lies in the shown month, away from New Year's Day and Christmas; the summer months
+# are paged over.
+main='Vardel - Wersja 3.0'
+months=(styczeń luty marzec kwiecień maj czerwiec lipiec sierpień wrzesień październik listopad grudzień)
 month=$(date +%-m)
 year=$(date +%Y)
 pages=0
 case $month in 7) pages=2 ;; 8) pages=1 ;; esac
 for _ in $(seq "$pages"); do
-    xdotool mousemove --window "$window" 203 46 click 1
-    sleep 0.3
+    ui press "$main" 'push button' 'Następny miesiąc'
     month=$((month + 1))
+    ui wait "$main" 'push button' "${months[month - 1]}" || exit 1
 done
 first=$(printf '%04d-%02d-01' "$year" "$month")
 offset=$(($(date -d "$first" +%u) - 1))
@@ -49,8 +54,9 @@ offset=$(($(date -d "$first" +%u) - 1))
 column=0 # Monday of the third row, unless that is the day already shown
 [ "$(date -d "$first - $offset days + 14 days" +%F)" = "$(date +%F)" ] && column=1
 xdotool mousemove --window "$window" $((52 + 25 * column)) 123 click 1
-sleep 0.5
-xdotool mousemove --window "$window" 667 16 click 1 # the close symbol: stores the day on screen
+day=$(date -d "$first - $offset days + $((14 + column)) days" +%-d)
+ui wait "$main" label "$day ${months[month - 1]} $year" || exit 1 # the day clicked is shown
+ui press "$main" 'push button' 'Zamknij program' # the close symbol: stores the day on screen
 expect_end "$vardel" 10 0 "the program, closed with its close symbol," || exit 1
 
 for lesson in "${lessons[@]}"; do short_string "$lesson"; done >"$work/expected-subjects"

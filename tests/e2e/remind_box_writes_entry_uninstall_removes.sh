@@ -12,8 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 root="$here/../.."
 source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/quiet-start.sh"
+in_own_session_bus "$0" "$@"
 
 make_work_folder
+start_accessibility_bus
 fail() { echo "$*"; exit 1; }
 export HOME="$work/dom Łucji"
 unset XDG_DATA_HOME XDG_CONFIG_HOME
@@ -23,23 +25,21 @@ entry="$HOME/.config/autostart/vardel-przypomnienie.desktop"
 "$root/scripts/install" --from "$built" >"$work/install.log" || fail "the install failed: $(cat "$work/install.log")"
 
 wait_for_file() { # $1: the path, $2: "present" or "gone"; up to 10 seconds
-    local i
-    for i in $(seq 100); do
-        if [ "$2" = present ]; then [ -f "$1" ] && return 0; else [ ! -e "$1" ] && return 0; fi
-        sleep 0.1
-    done
-    return 1
+    if [ "$2" = present ]; then
+        wait_until 10 "$1 to be written" test -f "$1"
+    else
+        wait_until 10 "$1 to go" test ! -e "$1"
+    fi
 }
 
 start_xvfb
 start_program vardel env -C "$work" "$folder/Vardel"
 expect_main_window_alone "$vardel" || fail "the installed Vardel did not start quietly"
-# The side panel starts at (567, 28): "Statystyki" at its top 208, "Sprawdziany" the sub-menu's second.
-xdotool mousemove --window "$window" 620 247
-sleep 0.5
-xdotool mousemove --window "$window" 620 286 click 1
-tests=$(wait_for_window 'Sprawdziany') || fail "the window Sprawdziany did not open"
-xdotool mousemove --window "$tests" 60 310 click 1 # the box below the list
+ui press 'Vardel - Wersja 3.0' 'push button' Statystyki # its sub-menu opens
+ui press 'Vardel - Wersja 3.0' 'push button' Sprawdziany
+wait_for_window 'Sprawdziany' >/dev/null || fail "the window Sprawdziany did not open"
+box=(Sprawdziany 'check box' 'Przypominaj po zalogowaniu') # below the list
+ui click "${box[@]}"
 wait_for_file "$entry" present || fail "ticking the box wrote no $entry"
 desktop-file-validate "$entry" || fail "the entry is not a valid desktop entry"
 grep -qxF "Exec=\"$folder/Vardel\" --remind" "$entry" || fail "the entry's Exec: $(grep Exec "$entry")"
@@ -47,7 +47,7 @@ for line in Type=Application Icon=vardel NoDisplay=true X-GNOME-Autostart-enable
     grep -qx "$line" "$entry" || fail "no $line in the entry"
 done
 cp "$entry" "$work/ours.desktop"
-xdotool mousemove --window "$tests" 60 310 click 1
+ui click "${box[@]}"
 wait_for_file "$entry" gone || fail "clearing the box left the entry"
 end_program "$vardel"
 

@@ -82,9 +82,23 @@ def find(node, role, name):
     return None
 
 
+FOUND = {}  # the controls found before, by window, role and name: looked at again first
+
+
 def control(title, role, name):
+    key = (title, role, name)
+    known = FOUND.get(key)
+    try:
+        if known is not None and known.name == name and known.getRoleName() == role and showing(known) \
+                and window(title) is not None:
+            return known
+    except (LookupError, RuntimeError, GLib.Error):
+        pass
     top = window(title)
-    return None if top is None else find(top, role, name)
+    found = None if top is None else find(top, role, name)
+    if found is not None:
+        FOUND[key] = found
+    return found
 
 
 def text_of(node):
@@ -127,8 +141,9 @@ def activate(seconds, title):
 
 
 def type_text(text):
-    """As type_text in scripts/lib/xvfb.sh: a longer pause between keys for letters outside ASCII."""
-    delay = "40" if all(" " <= c <= "~" for c in text) else "120"
+    """As type_text in scripts/lib/xvfb.sh: a longer pause between keys for letters outside ASCII
+    that are not on the Polish keyboard map."""
+    delay = "40" if all(" " <= c <= "~" or c in "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ" for c in text) else "120"
     subprocess.run(["xdotool", "type", "--delay", delay, "--", text], check=True,
                    env=dict(os.environ, LC_ALL="C.UTF-8"))
 
