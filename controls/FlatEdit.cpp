@@ -14,6 +14,8 @@
 
 namespace {
 
+const QColor FullFrame{0xF0, 0x8C, 0x00};
+
 bool typesText(const QKeyEvent* event) {
     // As the edit itself decides: Ctrl and Ctrl+Shift make shortcuts, AltGr (Ctrl+Alt) letters.
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -55,6 +57,22 @@ FlatEdit::FlatEdit(const QString& name, QWidget* parent, const QColor& textColor
     setTextMargins(1, 1, 1, 1); // inside the border
     FlatStyle::applyEditColors(this, textColor);
     setValidator(new EncodableText(this, [this] { refuse(); }));
+    // The edit repaints only the text's part when the text changes; the border is repainted here.
+    connect(this, &QLineEdit::textChanged, this, [this] { showFullness(); });
+}
+
+bool FlatEdit::isFull() const {
+    return inputMask().isEmpty() && text().size() >= maxLength();
+}
+
+QColor FlatEdit::frameColor() const {
+    return isFull() ? FullFrame : FlatStyle::SkyBlue;
+}
+
+// Repaints the border when the field has just become full, or is full no longer.
+void FlatEdit::showFullness() {
+    if (isFull() != m_shownFull)
+        update();
 }
 
 void FlatEdit::setText(const QString& text) {
@@ -64,8 +82,9 @@ void FlatEdit::setText(const QString& text) {
 
 void FlatEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    m_shownFull = isFull();
     QPainter painter(this);
-    painter.setPen(FlatStyle::SkyBlue);
+    painter.setPen(frameColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -74,12 +93,22 @@ void FlatEdit::refuse() const {
         m_beep();
 }
 
+void FlatEdit::refuseOverflow(qsizetype inserted, qsizetype replaced) const {
+    if (inputMask().isEmpty() && text().size() - replaced + inserted > maxLength())
+        refuse();
+}
+
 TypedText::Insertion FlatEdit::fitAt(int position, const QString& typed) const {
     const QString shown = text();
     const QChar previous = position > 0 && position <= shown.size() ? shown.at(position - 1) : QChar();
     const TypedText::Insertion fitted = TypedText::fit(previous, typed, Windows1250::LineSeparators::Drop);
+    // A key's control character (Backspace, Escape) goes in nowhere and takes no room.
+    const auto goesIn =
+        std::count_if(fitted.text.cbegin(), fitted.text.cend(), [](QChar c) { return c.isPrint(); });
     if (fitted.dropped)
         refuse();
+    else if (goesIn > 0)
+        refuseOverflow(goesIn, selectedText().size() + (fitted.replacesPrevious ? 1 : 0));
     return fitted;
 }
 

@@ -19,6 +19,11 @@ struct Insertion;
 // code page's letter, and every other character is refused with a beep. The maximum length counts
 // what is left, so a refused character takes no room. A text the program sets comes from the files,
 // where every character is one the code page holds, and passes unchanged.
+//
+// A field that holds as many characters as its maximum length is full: its border turns orange, and
+// a character typed or pasted that finds no room beeps as a refused one does. Below the
+// maximum the field looks as ever. An edit with an input mask is never full: the mask keeps its
+// places.
 class FlatEdit : public QLineEdit {
 public:
     FlatEdit(const QString& name, QWidget* parent, const QColor& textColor = FlatStyle::TextBlue);
@@ -31,6 +36,10 @@ public:
     // as the pupil reads a field: QLineEdit's own setText leaves the caret, and so the view of a text
     // wider than the box, at the end. Called through a QLineEdit pointer, QLineEdit's is used.
     void setText(const QString& text);
+
+    bool isFull() const;
+    // The border's colour: sky blue, orange when the field is full.
+    QColor frameColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +56,10 @@ private:
     void putIn(const TypedText::Insertion& fitted);
     void pasteFitted(QClipboard::Mode mode);
     void refuse() const;
+    // Beeps when `inserted` characters in place of `replaced` ones go past the maximum length.
+    void refuseOverflow(qsizetype inserted, qsizetype replaced) const;
+    void showFullness();
 
     std::function<void()> m_beep;
+    bool m_shownFull = false;
 };
