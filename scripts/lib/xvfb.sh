@@ -7,7 +7,7 @@
 wait_until() {
     local seconds=$1 what=$2 out whole fraction deadline
     shift 2
-    whole=${seconds%.*}
+    whole=${seconds%.*} # the deadline in microseconds, as $EPOCHREALTIME without its point
     fraction=0000000
     [[ $seconds != *.* ]] || fraction=${seconds#*.}000000
     deadline=$((${EPOCHREALTIME/./} + 10#${whole:-0} * 1000000 + 10#1${fraction:0:6} - 1000000))
@@ -219,9 +219,9 @@ accessibility_bus_up() {
 }
 
 # Acts on a control found by its window's title, its role and its accessible name, or waits for what
-# it shows: "ui focus 'Vardel - Wersja 3.0' text Sprawdzian:"; tests/e2e/a11y/ui.py lists the commands.
-# One process answers every `ui` of a test (start_accessibility_bus starts it): the bus is then not
-# looked up again for each.
+# it shows: "ui focus 'Vardel - Wersja 3.0' text Sprawdzian"; tests/e2e/a11y/ui.py lists the commands.
+# One process, which start_accessibility_bus starts, answers every `ui` of a test, so that the bus
+# and the controls found are not looked up again for each.
 ui() {
     if [ -z "${UI_REQUESTS:-}" ]; then
         /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/a11y/ui.py" "$@"
