@@ -1,14 +1,14 @@
 #include "forms/ProgramWindows.h"
 
 #include "forms/about/Unit3.h"
+#include "forms/export/ExportWindow.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
+#include "forms/search/SearchWindow.h"
 #include "forms/settings/Unit8.h"
-#include "forms/stats/Unit10.h"
-#include "forms/stats/Unit11.h"
-#include "forms/stats/Unit12.h"
-#include "forms/stats/Unit13.h"
+#include "forms/statistics/AveragesWindow.h"
+#include "forms/statistics/UpcomingTestsWindow.h"
 
 ProgramWindows::ProgramWindows(Platform& platform) : Form1(std::make_unique<TForm1>(platform)) {
     UstawPlanLekcji = std::make_unique<TUstawPlanLekcji>(platform, Form1.get());

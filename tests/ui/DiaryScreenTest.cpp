@@ -11,7 +11,7 @@
 #include "fakes/FakePlatform.h"
 #include "forms/DiaryScreen.h"
 #include "forms/print/Unit9.h"
-#include "forms/stats/Unit11.h"
+#include "forms/statistics/UpcomingTestsWindow.h"
 #include "support/TestFiles.h"
 
 namespace {

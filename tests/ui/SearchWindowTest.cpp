@@ -11,7 +11,7 @@
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
-#include "forms/stats/SearchResults.h"
+#include "forms/search/SearchResults.h"
 #include "support/TestFiles.h"
 #include "ui/StatsWindowHarness.h"
 

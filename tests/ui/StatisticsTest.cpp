@@ -14,7 +14,7 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatProgressBar.h"
-#include "forms/stats/AveragesChart.h"
+#include "forms/statistics/AveragesChart.h"
 #include "platform/PlikiINI.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"

@@ -1,4 +1,4 @@
-#include "forms/stats/Unit10.h"
+#include "forms/statistics/AveragesWindow.h"
 
 #include <QCalendarWidget>
 #include <QHeaderView>
@@ -10,9 +10,9 @@
 #include "diary/DiaryStats.h"
 #include "diary/ProgramSettings.h"
 #include "forms/DiaryScreen.h"
+#include "forms/WindowLook.h"
 #include "forms/main/PolishDateCaption.h"
-#include "forms/stats/AveragesChart.h"
-#include "forms/stats/StatsTable.h"
+#include "forms/statistics/AveragesChart.h"
 #include "platform/DataFiles.h"
 #include "platform/Platform.h"
 

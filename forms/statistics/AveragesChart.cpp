@@ -1,4 +1,4 @@
-#include "forms/stats/AveragesChart.h"
+#include "forms/statistics/AveragesChart.h"
 
 #include <QPainter>
 

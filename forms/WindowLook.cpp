@@ -1,4 +1,4 @@
-#include "forms/stats/StatsTable.h"
+#include "forms/WindowLook.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "forms/stats/Unit11.h"
+#include "forms/statistics/UpcomingTestsWindow.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
 #include "forms/DiaryScreen.h"
+#include "forms/WindowLook.h"
 #include "forms/main/PolishDateCaption.h"
-#include "forms/stats/StatsTable.h"
 #include "platform/AutostartEntry.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"

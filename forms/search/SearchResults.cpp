@@ -1,4 +1,4 @@
-#include "forms/stats/SearchResults.h"
+#include "forms/search/SearchResults.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "forms/stats/Unit12.h"
+#include "forms/search/SearchWindow.h"
 
 #include <utility>
 
@@ -13,8 +13,8 @@
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
 #include "forms/DiaryScreen.h"
-#include "forms/stats/SearchResults.h"
-#include "forms/stats/StatsTable.h"
+#include "forms/WindowLook.h"
+#include "forms/search/SearchResults.h"
 #include "platform/Platform.h"
 
 TSzukaj::TSzukaj(Platform& platform, DiaryScreen* screen)

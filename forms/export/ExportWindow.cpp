@@ -1,4 +1,4 @@
-#include "forms/stats/Unit13.h"
+#include "forms/export/ExportWindow.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
 #include "forms/DiaryScreen.h"
-#include "forms/stats/StatsTable.h"
+#include "forms/WindowLook.h"
 #include "platform/FileError.h"
 #include "platform/Platform.h"
 
