@@ -19,14 +19,14 @@ ProgramWindows::ProgramWindows(Platform& platform) : Form1(std::make_unique<TFor
     Form1->Ustawienia = Ustawienia.get();
     drukuj_wpis = std::make_unique<Tdrukuj_wpis>(platform, Form1.get());
     Form1->drukuj_wpis = drukuj_wpis.get();
-    SrednieOcen = std::make_unique<TSrednieOcen>(platform, Form1.get());
-    Form1->SrednieOcen = SrednieOcen.get();
-    Sprawdziany = std::make_unique<TSprawdziany>(platform, Form1.get());
-    Form1->Sprawdziany = Sprawdziany.get();
-    Szukaj = std::make_unique<TSzukaj>(platform, Form1.get());
-    Form1->Szukaj = Szukaj.get();
-    Eksport = std::make_unique<TEksport>(platform, Form1.get());
-    Form1->Eksport = Eksport.get();
+    averagesWindow = std::make_unique<AveragesWindow>(platform, Form1.get());
+    Form1->averagesWindow = averagesWindow.get();
+    upcomingTestsWindow = std::make_unique<UpcomingTestsWindow>(platform, Form1.get());
+    Form1->upcomingTestsWindow = upcomingTestsWindow.get();
+    searchWindow = std::make_unique<SearchWindow>(platform, Form1.get());
+    Form1->searchWindow = searchWindow.get();
+    exportWindow = std::make_unique<ExportWindow>(platform, Form1.get());
+    Form1->exportWindow = exportWindow.get();
 }
 
 // The members go in the reverse of their order: the secondary windows before the main window.

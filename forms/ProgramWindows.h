@@ -10,10 +10,10 @@
 class Platform;
 class TForm1;
 class TOProgramie;
-class TSprawdziany;
-class TSrednieOcen;
-class TSzukaj;
-class TEksport;
+class UpcomingTestsWindow;
+class AveragesWindow;
+class SearchWindow;
+class ExportWindow;
 class TUstawPlanLekcji;
 class TUstawienia;
 class Tdrukuj_wpis;
@@ -29,8 +29,8 @@ struct ProgramWindows {
     std::unique_ptr<TOProgramie> OProgramie;
     std::unique_ptr<TUstawienia> Ustawienia;
     std::unique_ptr<Tdrukuj_wpis> drukuj_wpis;
-    std::unique_ptr<TSrednieOcen> SrednieOcen;
-    std::unique_ptr<TSprawdziany> Sprawdziany;
-    std::unique_ptr<TSzukaj> Szukaj;
-    std::unique_ptr<TEksport> Eksport;
+    std::unique_ptr<AveragesWindow> averagesWindow;
+    std::unique_ptr<UpcomingTestsWindow> upcomingTestsWindow;
+    std::unique_ptr<SearchWindow> searchWindow;
+    std::unique_ptr<ExportWindow> exportWindow;
 };

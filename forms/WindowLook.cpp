@@ -7,15 +7,15 @@
 #include "controls/FlatStyle.h"
 #include "controls/FormControls.h"
 
-QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, QWidget* parent,
-                             const QRect& place) {
+QTableWidget* makeReadOnlyTable(const QString& name, const QStringList& headings, QWidget* parent,
+                                const QRect& place) {
     auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
     table->setHorizontalHeaderLabels(headings);
-    styleStatsTable(table, name, place);
+    styleReadOnlyTable(table, name, place);
     return table;
 }
 
-void styleStatsTable(QTableView* table, const QString& name, const QRect& place) {
+void styleReadOnlyTable(QTableView* table, const QString& name, const QRect& place) {
     table->setObjectName(name);
     table->setGeometry(place);
     table->verticalHeader()->hide();
@@ -38,7 +38,7 @@ void styleStatsTable(QTableView* table, const QString& name, const QRect& place)
                  FlatStyle::cssColor(FlatStyle::GridBlue)));
 }
 
-QLabel* makeStatsTitle(const QString& name, const QString& caption, QWidget* parent) {
+QLabel* makeLargeTitle(const QString& name, const QString& caption, QWidget* parent) {
     QLabel* title = makeLabel(name, caption, parent, 12, 8, true, FlatStyle::TitleBlue);
     title->setFont(FlatStyle::programFont(22, true));
     title->adjustSize();

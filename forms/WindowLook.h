@@ -1,5 +1,8 @@
 #pragma once
 
+// The look shared by the windows of lists and the export window: a read-only table in the program's
+// colours and the window's large title.
+
 #include <QRect>
 #include <QStringList>
 
@@ -9,9 +12,9 @@ class QTableWidget;
 class QWidget;
 
 // A read-only table in the program's colours: blue heading, blue text on white, whole rows selected.
-QTableWidget* makeStatsTable(const QString& name, const QStringList& headings, QWidget* parent,
-                             const QRect& place);
+QTableWidget* makeReadOnlyTable(const QString& name, const QStringList& headings, QWidget* parent,
+                                const QRect& place);
 // The same look for a view of a model of its own.
-void styleStatsTable(QTableView* table, const QString& name, const QRect& place);
+void styleReadOnlyTable(QTableView* table, const QString& name, const QRect& place);
 // The window's title: large bold letters in the title blue.
-QLabel* makeStatsTitle(const QString& name, const QString& caption, QWidget* parent);
+QLabel* makeLargeTitle(const QString& name, const QString& caption, QWidget* parent);

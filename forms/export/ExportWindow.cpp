@@ -13,57 +13,57 @@
 #include "platform/FileError.h"
 #include "platform/Platform.h"
 
-TEksport::TEksport(Platform& platform, DiaryScreen* screen)
+ExportWindow::ExportWindow(Platform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {330, 170},
                    FlatStyle::White,
-                   {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
-                    QStringLiteral("Panel4")}),
+                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
+                    QStringLiteral("rightFrame")}),
       m_screen(screen) {
-    setObjectName(QStringLiteral("Eksport"));
+    setObjectName(QStringLiteral("exportWindow"));
     setWindowTitle(QStringLiteral("Eksport"));
 }
 
-void TEksport::createControls() {
-    Label1 = makeStatsTitle(QStringLiteral("Label1"), QStringLiteral("Eksport"), this);
-    addDragHandle(Label1);
-    Label2 = makeLabel(QStringLiteral("Label2"),
-                       QStringLiteral("Zapisz dziennik w pliku dla innego programu:"), this, 14, 44);
-    makeWindowButtons<TEksport>(
-        this, {{&FlatButton1,
-                "FlatButton1",
+void ExportWindow::createControls() {
+    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Eksport"), this);
+    addDragHandle(titleLabel);
+    purposeLabel = makeLabel(QStringLiteral("purposeLabel"),
+                             QStringLiteral("Zapisz dziennik w pliku dla innego programu:"), this, 14, 44);
+    makeWindowButtons<ExportWindow>(
+        this, {{&calendarButton,
+                "calendarButton",
                 QStringLiteral("Sprawdziany do kalendarza (.ics)"),
                 QStringLiteral("Kliknij tu, aby zapisać sprawdziany i kartkówki w pliku, który przyjmie "
                                "kalendarz w telefonie lub komputerze"),
                 {14, 66, 302, 25},
-                &TEksport::FlatButton1Click},
-               {&FlatButton2,
-                "FlatButton2",
+                &ExportWindow::calendarButtonClick},
+               {&sheetButton,
+                "sheetButton",
                 QStringLiteral("Oceny do arkusza (.csv)"),
                 QStringLiteral("Kliknij tu, aby zapisać oceny z każdego dnia w pliku, który otworzy "
                                "arkusz kalkulacyjny"),
                 {14, 98, 302, 25},
-                &TEksport::FlatButton2Click},
-               {&FlatButton3,
-                "FlatButton3",
+                &ExportWindow::sheetButtonClick},
+               {&closeButton,
+                "closeButton",
                 QStringLiteral("Zamknij"),
                 QStringLiteral("Zamyka to okno"),
                 {234, 136, 82, 25},
-                &TEksport::FlatButton3Click}});
+                &ExportWindow::closeButtonClick}});
 }
 
-void TEksport::FlatButton1Click() {
+void ExportWindow::calendarButtonClick() {
     exportDiary(DiaryExport::Kind::TestsCalendar);
 }
 
-void TEksport::FlatButton2Click() {
+void ExportWindow::sheetButtonClick() {
     exportDiary(DiaryExport::Kind::MarksSheet);
 }
 
-void TEksport::FlatButton3Click() {
+void ExportWindow::closeButtonClick() {
     close();
 }
 
-void TEksport::exportDiary(DiaryExport::Kind kind) {
+void ExportWindow::exportDiary(DiaryExport::Kind kind) {
     const bool calendar = kind == DiaryExport::Kind::TestsCalendar;
     const QString path = m_platform.askSaveFileName(
         calendar ? QStringLiteral("Zapisz sprawdziany do kalendarza")

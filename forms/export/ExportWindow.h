@@ -13,19 +13,19 @@ class FlatButton;
 class QLabel;
 class DiaryScreen;
 
-class TEksport : public FramedWindow {
+class ExportWindow : public FramedWindow {
 public:
-    TEksport(Platform& platform, DiaryScreen* screen);
+    ExportWindow(Platform& platform, DiaryScreen* screen);
 
-    void FlatButton1Click(); // "Sprawdziany do kalendarza (.ics)"
-    void FlatButton2Click(); // "Oceny do arkusza (.csv)"
-    void FlatButton3Click(); // "Zamknij"
+    void calendarButtonClick(); // "Sprawdziany do kalendarza (.ics)"
+    void sheetButtonClick();    // "Oceny do arkusza (.csv)"
+    void closeButtonClick();    // "Zamknij"
 
-    QLabel* Label1 = nullptr; // the title
-    QLabel* Label2 = nullptr; // what the exports are for
-    FlatButton* FlatButton1 = nullptr;
-    FlatButton* FlatButton2 = nullptr;
-    FlatButton* FlatButton3 = nullptr;
+    QLabel* titleLabel = nullptr;   // the title
+    QLabel* purposeLabel = nullptr; // what the exports are for
+    FlatButton* calendarButton = nullptr;
+    FlatButton* sheetButton = nullptr;
+    FlatButton* closeButton = nullptr;
 
 protected:
     void createControls() override;

@@ -16,10 +16,10 @@
 // lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; settings
 // and backup copies: Unit1Settings.cpp; side menus: Unit1Menu.cpp (commands: Unit1MenuCommands.cpp);
 // title animation: Unit1Title.cpp; keyboard shortcuts: Unit1Keys.cpp.
-// The statistics windows SrednieOcen and Sprawdziany, the search Szukaj and the exports Eksport read
-// the table and the fields on screen and store nothing; the calendar marks the visible month's days with an
-// entry or a test (Unit1Stats.cpp). Ustawienia/Ustawienia.ini (diary/ProgramSettings) is stored only by the
-// settings window Ustawienia; ApplySettings and SrednieOcen (the school year's days) read it.
+// The statistics windows averagesWindow and upcomingTestsWindow, the search window and the export
+// window read the table and the fields on screen and store nothing; the calendar marks the visible month's
+// days with an entry or a test (Unit1Stats.cpp). Ustawienia/Ustawienia.ini (diary/ProgramSettings) is stored
+// only by the settings window Ustawienia; ApplySettings and averagesWindow (the school year's days) read it.
 
 #include <array>
 
@@ -49,10 +49,10 @@ class TUstawPlanLekcji;
 class TitleLine;
 class Tdrukuj_wpis;
 class TUstawienia;
-class TSrednieOcen;
-class TSprawdziany;
-class TSzukaj;
-class TEksport;
+class AveragesWindow;
+class ExportWindow;
+class SearchWindow;
+class UpcomingTestsWindow;
 
 class TForm1 : public QWidget, public DiaryScreen {
 public:
@@ -128,10 +128,10 @@ public:
     int MenuStep = 0;
 
     // Statistics: the sixth side menu, its four windows and the calendar's marks.
-    TSrednieOcen* SrednieOcen = nullptr;
-    TSprawdziany* Sprawdziany = nullptr;
-    TSzukaj* Szukaj = nullptr;
-    TEksport* Eksport = nullptr;
+    AveragesWindow* averagesWindow = nullptr;
+    UpcomingTestsWindow* upcomingTestsWindow = nullptr;
+    SearchWindow* searchWindow = nullptr;
+    ExportWindow* exportWindow = nullptr;
     void FlatButton30MouseMove();
     void FlatButton31Click(); // shows "Średnie ocen" modally
     void FlatButton32Click(); // shows "Sprawdziany" modally

@@ -32,19 +32,19 @@ void TForm1::showStatisticsWindow(QDialog* window) {
 }
 
 void TForm1::FlatButton31Click() {
-    showStatisticsWindow(SrednieOcen);
+    showStatisticsWindow(averagesWindow);
 }
 
 void TForm1::FlatButton32Click() {
-    showStatisticsWindow(Sprawdziany);
+    showStatisticsWindow(upcomingTestsWindow);
 }
 
 void TForm1::FlatButton33Click() {
-    showStatisticsWindow(Szukaj);
+    showStatisticsWindow(searchWindow);
 }
 
 void TForm1::FlatButton34Click() {
-    showStatisticsWindow(Eksport);
+    showStatisticsWindow(exportWindow);
 }
 
 TDiaryEntry TForm1::EntryOnScreen() const {

@@ -25,28 +25,26 @@ class QTimer;
 class DiaryScreen;
 class SearchResultsModel;
 
-class TSzukaj : public FramedWindow {
+class SearchWindow : public FramedWindow {
 public:
-    TSzukaj(Platform& platform, DiaryScreen* screen);
-    ~TSzukaj() override;
+    SearchWindow(Platform& platform, DiaryScreen* screen);
+    ~SearchWindow() override;
 
-    void FormShow();
-    void ZapytanieChange();        // the query was changed: a search is due
-    void ZapytanieReturnPressed(); // the search now, then the results take the focus
-    void Search();                 // the search that is due starts now, with its first slice
-    void TabelaActivated(int row);
-    void FlatButton1Click(); // "Zamknij"
+    void windowShow();
+    void queryEditChange();        // the query was changed: a search is due
+    void queryEditReturnPressed(); // the search now, then the results take the focus
+    void search();                 // the search that is due starts now, with its first slice
+    void resultsTableActivated(int row);
+    void closeButtonClick(); // "Zamknij"
 
-    int searchesRun() const { return m_searchesRun; }
-
-    QLabel* Label1 = nullptr; // the title
-    QLabel* Label2 = nullptr; // "Szukaj:"
-    FlatEdit* Zapytanie = nullptr;
-    QLabel* WynikLabel = nullptr; // how many days were found
-    QLabel* PustoLabel = nullptr; // "Nie znaleziono."
-    QLabel* PodpowiedzLabel = nullptr;
-    QTableView* Tabela = nullptr;
-    FlatButton* FlatButton1 = nullptr;
+    QLabel* titleLabel = nullptr; // the title
+    QLabel* queryLabel = nullptr; // "Szukaj:"
+    FlatEdit* queryEdit = nullptr;
+    QLabel* foundCountLabel = nullptr; // how many days were found
+    QLabel* notFoundLabel = nullptr;   // "Nie znaleziono."
+    QLabel* hintLabel = nullptr;
+    QTableView* resultsTable = nullptr;
+    FlatButton* closeButton = nullptr;
 
     bool searching() const { return m_search != nullptr; } // a search started and not done
 
@@ -57,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SearchSlice();
+    void searchSlice();
     void dropSearch();
     void showFound(const QList<DiarySearch::FoundDay>& found);
 
@@ -70,5 +68,4 @@ private:
     std::unique_ptr<DiarySearch::Search> m_search; // after m_index: it goes first
     QTimer* m_nextSlice = nullptr;
     bool m_resultsFocusDue = false; // Enter came while the search ran
-    int m_searchesRun = 0;
 };

@@ -16,27 +16,25 @@ class QLabel;
 class QTableWidget;
 class DiaryScreen;
 
-class TSrednieOcen : public FramedWindow {
+class AveragesWindow : public FramedWindow {
 public:
-    TSrednieOcen(Platform& platform, DiaryScreen* screen);
+    AveragesWindow(Platform& platform, DiaryScreen* screen);
 
-    void FormShow();
+    void windowShow();
     void showSchoolYear(int startYear);
-    void FlatButton1Click(); // the previous school year
-    void FlatButton2Click(); // the next school year
-    void FlatButton3Click(); // "Zamknij"
+    void previousYearButtonClick(); // the previous school year
+    void nextYearButtonClick();     // the next school year
+    void closeButtonClick();        // "Zamknij"
 
-    int shownStartYear() const { return m_year.startYear; }
-
-    QLabel* Label1 = nullptr;     // the title
-    QLabel* RokLabel = nullptr;   // the school year and its days
-    QLabel* SkadLabel = nullptr;  // where the year's days are set
-    QLabel* PustoLabel = nullptr; // shown when the year has no marks
-    QTableWidget* Tabela = nullptr;
-    AveragesChart* Wykres = nullptr;
-    FlatButton* FlatButton1 = nullptr;
-    FlatButton* FlatButton2 = nullptr;
-    FlatButton* FlatButton3 = nullptr;
+    QLabel* titleLabel = nullptr;      // the title
+    QLabel* yearLabel = nullptr;       // the school year and its days
+    QLabel* yearSourceLabel = nullptr; // where the year's days are set
+    QLabel* noMarksLabel = nullptr;    // shown when the year has no marks
+    QTableWidget* marksTable = nullptr;
+    AveragesChart* averagesChart = nullptr;
+    FlatButton* previousYearButton = nullptr;
+    FlatButton* nextYearButton = nullptr;
+    FlatButton* closeButton = nullptr;
 
 protected:
     void createControls() override;

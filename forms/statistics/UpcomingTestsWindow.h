@@ -19,23 +19,23 @@ class QLabel;
 class QTableWidget;
 class DiaryScreen;
 
-class TSprawdziany : public FramedWindow {
+class UpcomingTestsWindow : public FramedWindow {
 public:
-    TSprawdziany(Platform& platform, DiaryScreen* screen);
+    UpcomingTestsWindow(Platform& platform, DiaryScreen* screen);
 
-    void FormShow();
-    void TabelaActivated(int row);
-    void FlatButton1Click(); // "Zamknij"
-    void PrzypominajClick();
+    void windowShow();
+    void testsTableActivated(int row);
+    void closeButtonClick(); // "Zamknij"
+    void reminderBoxClick();
 
-    QLabel* Label1 = nullptr;     // the title
-    QLabel* OkresLabel = nullptr; // the days the list covers
-    QLabel* PustoLabel = nullptr; // shown when the list is empty
-    QLabel* PodpowiedzLabel = nullptr;
-    QTableWidget* Tabela = nullptr;
-    FlatCheckBox* Przypominaj = nullptr; // the login reminder
-    FlatButton* FlatButton1 = nullptr;
-    QString ProgramPath; // the program the reminder's entry starts: Vardel of this program folder
+    QLabel* titleLabel = nullptr;   // the title
+    QLabel* periodLabel = nullptr;  // the days the list covers
+    QLabel* noTestsLabel = nullptr; // shown when the list is empty
+    QLabel* hintLabel = nullptr;
+    QTableWidget* testsTable = nullptr;
+    FlatCheckBox* reminderBox = nullptr; // the login reminder
+    FlatButton* closeButton = nullptr;
+    QString programPath; // the program the reminder's entry starts: Vardel of this program folder
 
 protected:
     void createControls() override;

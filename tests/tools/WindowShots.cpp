@@ -152,9 +152,9 @@ int main(int argc, char** argv) {
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     AutostartEntry::ofThisProgram().write();
-    ok = save(*year.testsWindow, out, "tests-window.png") && ok;
+    ok = save(*year.upcomingTestsWindow, out, "tests-window.png") && ok;
     year.searchWindow->ensureControlsBuilt();
-    year.searchWindow->Zapytanie->setText(QStringLiteral("fizyka 5"));
+    year.searchWindow->queryEdit->setText(QStringLiteral("fizyka 5"));
     ok = save(*year.searchWindow, out, "search-window.png") && ok;
     ok = save(*year.exportWindow, out, "export-window.png") && ok;
     ok = save(*year.form, out, "main-window-calendar-marks.png") && ok;

@@ -50,12 +50,12 @@ TEST(DiaryScreen, TheTestsWindowListsTheStandInsTestsAndAsksItToShowTheChosenDay
     // The entry on screen stands in place of its stored day.
     screen.onScreen = entryWithTest(QStringLiteral("2004-03-05"), QStringLiteral("Chemia"));
 
-    TSprawdziany window(platform, &screen);
+    UpcomingTestsWindow window(platform, &screen);
     window.show();
-    ASSERT_EQ(window.Tabela->rowCount(), 2);
-    EXPECT_EQ(window.Tabela->item(0, 3)->text(), QStringLiteral("Chemia"));
-    EXPECT_EQ(window.Tabela->item(1, 3)->text(), QStringLiteral("Fizyka"));
-    window.TabelaActivated(1);
+    ASSERT_EQ(window.testsTable->rowCount(), 2);
+    EXPECT_EQ(window.testsTable->item(0, 3)->text(), QStringLiteral("Chemia"));
+    EXPECT_EQ(window.testsTable->item(1, 3)->text(), QStringLiteral("Fizyka"));
+    window.testsTableActivated(1);
     EXPECT_EQ(screen.shownDays, QList<QDate>{QDate(2004, 3, 9)});
     EXPECT_FALSE(window.isVisible());
 }

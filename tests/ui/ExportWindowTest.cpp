@@ -38,8 +38,8 @@ TEST(ExportWindow, EachButtonAsksWhereThenWritesTheDiaryWithTheEntryOnScreenAndS
     h.form->Combobox1->setText(QStringLiteral("Geografia")); // over today's Matematyka, not stored
     const QStringList before = h.folderListing();
     h.platform.saveAnswers = {h.target("k.ics"), h.target("o.csv")};
-    h.press("FlatButton1");
-    h.press("FlatButton2");
+    h.press("calendarButton");
+    h.press("sheetButton");
 
     ASSERT_EQ(h.platform.saveDialogs.size(), 2);
     EXPECT_EQ(h.platform.saveDialogs[0].suggestedPath,
@@ -62,7 +62,7 @@ TEST(ExportWindow, EachButtonAsksWhereThenWritesTheDiaryWithTheEntryOnScreenAndS
 
 TEST(ExportWindow, ACancelledDialogWritesNothingAndAFailedWriteSaysWhyAndKeepsTheOldFile) {
     ExportHarness h;
-    h.press("FlatButton1"); // no answer: the dialog is cancelled
+    h.press("calendarButton"); // no answer: the dialog is cancelled
     EXPECT_EQ(h.platform.saveDialogs.size(), 1);
     EXPECT_TRUE(h.platform.messages.isEmpty());
 
@@ -72,7 +72,7 @@ TEST(ExportWindow, ACancelledDialogWritesNothingAndAFailedWriteSaysWhyAndKeepsTh
     {
         WriteProtection noNewFiles(old, WriteProtection::Folder);
         h.platform.saveAnswers = {old};
-        h.press("FlatButton1");
+        h.press("calendarButton");
     }
     EXPECT_EQ(readFileBytes(old), "last week's calendar");
     ASSERT_EQ(h.platform.messages.size(), 1);
@@ -87,8 +87,8 @@ TEST(ExportWindow, TheProgramsOwnFilesAreRefusedAndStayAsTheyWere) {
     QDir().mkpath(h.folder.filePath(QStringLiteral("out")));
     ASSERT_TRUE(QFile::link(h.diaryPath(), h.target("link.csv")));
     h.platform.saveAnswers = {h.diaryPath(), h.target("link.csv")};
-    h.press("FlatButton2");
-    h.press("FlatButton2");
+    h.press("sheetButton");
+    h.press("sheetButton");
     EXPECT_EQ(readFileBytes(h.diaryPath()), Diary);
     const QString reason = QStringLiteral("to plik Vardela (dane.ekd), eksport nigdy go nie zastępuje");
     EXPECT_EQ(

@@ -211,7 +211,7 @@ TEST(Keyboard, EverySecondaryWindowIsWalkedByTabClosedByEscapeAndEnterPressesIts
     } windows[] = {
         {h.planWindow, "FlatButton1"}, {h.settingsWindow, "FlatSpeedButton4"},
         {h.aboutWindow, ""},           {h.printPreview, ""},
-        {h.averagesWindow, ""},        {h.testsWindow, ""},
+        {h.averagesWindow, ""},        {h.upcomingTestsWindow, ""},
         {h.searchWindow, ""},          {h.exportWindow, ""},
     };
     for (const auto& w : windows) {

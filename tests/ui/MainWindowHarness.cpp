@@ -30,10 +30,10 @@ TForm1& MainWindowHarness::start() {
     aboutWindow = windows->OProgramie.get();
     settingsWindow = windows->Ustawienia.get();
     printPreview = windows->drukuj_wpis.get();
-    averagesWindow = windows->SrednieOcen.get();
-    testsWindow = windows->Sprawdziany.get();
-    searchWindow = windows->Szukaj.get();
-    exportWindow = windows->Eksport.get();
+    averagesWindow = windows->averagesWindow.get();
+    upcomingTestsWindow = windows->upcomingTestsWindow.get();
+    searchWindow = windows->searchWindow.get();
+    exportWindow = windows->exportWindow.get();
     form->show();
     if (!QTest::qWaitForWindowExposed(form))
         throw std::runtime_error("the main window was not shown");

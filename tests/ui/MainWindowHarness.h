@@ -32,10 +32,10 @@ struct MainWindowHarness {
     TOProgramie* aboutWindow = nullptr;
     TUstawienia* settingsWindow = nullptr;
     Tdrukuj_wpis* printPreview = nullptr;
-    TSrednieOcen* averagesWindow = nullptr;
-    TSprawdziany* testsWindow = nullptr;
-    TSzukaj* searchWindow = nullptr;
-    TEksport* exportWindow = nullptr;
+    AveragesWindow* averagesWindow = nullptr;
+    UpcomingTestsWindow* upcomingTestsWindow = nullptr;
+    SearchWindow* searchWindow = nullptr;
+    ExportWindow* exportWindow = nullptr;
 
     // Lays the standard settings file, as the build does beside the program: without one the start-up
     // reports the missing delay.

@@ -53,7 +53,7 @@ private:
 struct RemindBoxHarness : StatsWindowHarness {
     RemindBoxHarness() : StatsWindowHarness(Diary) {}
     ConfigHome config;
-    FlatCheckBox* box() const { return testsWindow->Przypominaj; }
+    FlatCheckBox* box() const { return upcomingTestsWindow->reminderBox; }
     // The box's state as the window shows it when opened now.
     bool shownTicked() {
         bool ticked = false;
@@ -78,11 +78,11 @@ TEST(RemindBox, SitsBelowTheListInTheWindowsLook) {
         EXPECT_TRUE(box->isVisible());
         EXPECT_EQ(box->text(), QStringLiteral("Przypominaj po zalogowaniu"));
         EXPECT_FALSE(box->toolTip().isEmpty());
-        const QRect list = h.testsWindow->Tabela->geometry();
+        const QRect list = h.upcomingTestsWindow->testsTable->geometry();
         EXPECT_GT(box->geometry().top(), list.bottom());
         // Nothing below the list is crowded: the hint and the close button come after the box.
-        for (QWidget* below : {static_cast<QWidget*>(h.testsWindow->PodpowiedzLabel),
-                               static_cast<QWidget*>(h.testsWindow->FlatButton1)}) {
+        for (QWidget* below : {static_cast<QWidget*>(h.upcomingTestsWindow->hintLabel),
+                               static_cast<QWidget*>(h.upcomingTestsWindow->closeButton)}) {
             EXPECT_FALSE(below->geometry().intersects(box->geometry())) << below->objectName().toStdString();
             EXPECT_TRUE(window.rect().contains(below->geometry())) << below->objectName().toStdString();
         }
@@ -167,7 +167,7 @@ TEST(RemindBox, AProgramPathNoEntryCanHoldIsRefusedWithTheReasonAndTheBoxStaysCl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program);
         h.platform.errors.clear();
-        h.testsWindow->ProgramPath = QString::fromUtf8(c.program);
+        h.upcomingTestsWindow->programPath = QString::fromUtf8(c.program);
         h.whileOpen("FlatButton32", [&](QDialog&) {
             EXPECT_FALSE(h.box()->isChecked());
             h.click();
@@ -183,7 +183,7 @@ TEST(RemindBox, AProgramPathNoEntryCanHoldIsRefusedWithTheReasonAndTheBoxStaysCl
     }
     // The same window takes a path of the usual kind.
     h.platform.errors.clear();
-    h.testsWindow->ProgramPath = QStringLiteral("/home/zosia/Moje programy/Vardel");
+    h.upcomingTestsWindow->programPath = QStringLiteral("/home/zosia/Moje programy/Vardel");
     h.whileOpen("FlatButton32", [&](QDialog&) {
         h.click();
         EXPECT_TRUE(h.box()->isChecked());

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -34,7 +35,7 @@ struct SearchHarness : StatsWindowHarness {
     // Each row as "date|weekday|places", the places' bold parts in [brackets].
     QStringList rows() const {
         QStringList rows;
-        const QAbstractItemModel* model = searchWindow->Tabela->model();
+        const QAbstractItemModel* model = searchWindow->resultsTable->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex places = model->index(row, SearchResultsModel::PlacesColumn);
             QString line = places.data().toString();
@@ -49,15 +50,15 @@ struct SearchHarness : StatsWindowHarness {
     }
     // Types over the query as a keyboard does, Polish letters included, and lets the search run.
     void type(const QString& query) {
-        searchWindow->Zapytanie->selectAll();
+        searchWindow->queryEdit->selectAll();
         for (const QChar ch : query) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(searchWindow->Zapytanie, &press);
-            QApplication::sendEvent(searchWindow->Zapytanie, &release);
+            QApplication::sendEvent(searchWindow->queryEdit, &press);
+            QApplication::sendEvent(searchWindow->queryEdit, &release);
         }
         if (query.isEmpty())
-            QTest::keyClick(searchWindow->Zapytanie, Qt::Key_Delete);
+            QTest::keyClick(searchWindow->queryEdit, Qt::Key_Delete);
         QApplication::processEvents();
     }
 };
@@ -88,18 +89,18 @@ TEST(SearchWindow, FindsEveryDayWithAllTheWordsNewestFirstWithTheEntryOnScreenIn
         {"   ", {}},
     };
     h.whileOpen("FlatButton33", [&](QDialog&) {
-        EXPECT_EQ(h.searchWindow->focusWidget(), h.searchWindow->Zapytanie);
+        EXPECT_EQ(h.searchWindow->focusWidget(), h.searchWindow->queryEdit);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.query);
             h.type(QString::fromUtf8(c.query));
             const QStringList rows = h.rows();
             EXPECT_EQ(rows, c.rows);
             const bool asked = !QString::fromUtf8(c.query).trimmed().isEmpty();
-            EXPECT_EQ(h.searchWindow->PustoLabel->isVisible(), asked && rows.isEmpty());
+            EXPECT_EQ(h.searchWindow->notFoundLabel->isVisible(), asked && rows.isEmpty());
             if (!rows.isEmpty()) {
-                EXPECT_EQ(h.searchWindow->PustoLabel->text(), QStringLiteral("Nie znaleziono."));
-                EXPECT_EQ(h.searchWindow->Tabela->currentIndex().row(), 0);
-                EXPECT_EQ(h.searchWindow->WynikLabel->text(),
+                EXPECT_EQ(h.searchWindow->notFoundLabel->text(), QStringLiteral("Nie znaleziono."));
+                EXPECT_EQ(h.searchWindow->resultsTable->currentIndex().row(), 0);
+                EXPECT_EQ(h.searchWindow->foundCountLabel->text(),
                           QStringLiteral("Znalezione dni: %1").arg(rows.size()));
             }
         }
@@ -110,16 +111,17 @@ TEST(SearchWindow, FindsEveryDayWithAllTheWordsNewestFirstWithTheEntryOnScreenIn
 TEST(SearchWindow, LettersTypedBeforeTheSearchAnswersMakeOneSearch) {
     SearchHarness h;
     h.whileOpen("FlatButton33", [&](QDialog&) {
-        const int before = h.searchWindow->searchesRun();
-        QTest::keyClicks(h.searchWindow->Zapytanie, QStringLiteral("chemia"));
+        // On this small diary a search is done in its first slice: each search shows its results once.
+        QSignalSpy shown(h.searchWindow->resultsTable->model(), &QAbstractItemModel::modelReset);
+        QTest::keyClicks(h.searchWindow->queryEdit, QStringLiteral("chemia"));
         QApplication::processEvents();
-        EXPECT_EQ(h.searchWindow->searchesRun(), before + 1);
+        EXPECT_EQ(shown.count(), 1);
         EXPECT_EQ(h.rows().size(), 2);
-        QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Backspace);
-        QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Return); // Enter searches at once
-        EXPECT_EQ(h.searchWindow->searchesRun(), before + 2);
+        QTest::keyClick(h.searchWindow->queryEdit, Qt::Key_Backspace);
+        QTest::keyClick(h.searchWindow->queryEdit, Qt::Key_Return); // Enter searches at once
+        EXPECT_EQ(shown.count(), 2);
         QApplication::processEvents();
-        EXPECT_EQ(h.searchWindow->searchesRun(), before + 2);
+        EXPECT_EQ(shown.count(), 2);
     });
 }
 
@@ -131,12 +133,12 @@ TEST(SearchWindow, EnterTwiceOrADoubleClickShowsTheFoundDayAfterStoringTheOneOnS
         h.whileOpen("FlatButton33", [&](QDialog& window) {
             h.type(QStringLiteral("błotny"));
             if (byKeys) {
-                QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Return);
-                ASSERT_TRUE(h.searchWindow->Tabela->hasFocus());
-                QTest::keyClick(h.searchWindow->Tabela, Qt::Key_Return);
+                QTest::keyClick(h.searchWindow->queryEdit, Qt::Key_Return);
+                ASSERT_TRUE(h.searchWindow->resultsTable->hasFocus());
+                QTest::keyClick(h.searchWindow->resultsTable, Qt::Key_Return);
             } else {
                 QApplication::processEvents();
-                QTableView* table = h.searchWindow->Tabela;
+                QTableView* table = h.searchWindow->resultsTable;
                 const QRect cell = table->visualRect(table->model()->index(0, 2));
                 QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
                 QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -163,13 +165,13 @@ TEST(SearchWindow, CtrlFOpensItFromAnyFieldAndEscapeOrZamknijClosesIt) {
         h.whileModal([&] { QTest::keyClick(field, Qt::Key_F, Qt::ControlModifier); },
                      [&](QDialog& window) {
                          EXPECT_EQ(window.windowTitle(), QStringLiteral("Szukaj w dzienniku"));
-                         QTest::keyClick(h.searchWindow->Zapytanie, Qt::Key_Escape);
+                         QTest::keyClick(h.searchWindow->queryEdit, Qt::Key_Escape);
                          closedByEscape = !window.isVisible();
                      });
         EXPECT_TRUE(closedByEscape);
     }
     h.whileOpen("FlatButton33", [&](QDialog& window) {
-        QTest::mouseClick(h.searchWindow->FlatButton1, Qt::LeftButton);
+        QTest::mouseClick(h.searchWindow->closeButton, Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     });
 }
@@ -227,20 +229,19 @@ QString hugeQuery() {
 TEST(SearchWindow, AHugeQueryOnAFullDiaryLeavesTheWindowHandlingKeysAndOnlyItsLastSearchIsShown) {
     StatsWindowHarness h(fullDiary());
     h.whileOpen("FlatButton33", [&](QDialog&) {
-        TSzukaj& window = *h.searchWindow;
-        const auto* results = static_cast<const SearchResultsModel*>(window.Tabela->model());
-        const int searchesBefore = window.searchesRun();
+        SearchWindow& window = *h.searchWindow;
+        const auto* results = static_cast<const SearchResultsModel*>(window.resultsTable->model());
         int turns = 0; // turns of the window's event loop, counted by a timer of its own
         int turnsWhenTyped = -1;
         QTimer turn;
         turn.setInterval(0);
         QObject::connect(&turn, &QTimer::timeout, [&] {
             ++turns;
-            if (turnsWhenTyped < 0 && window.searchesRun() == searchesBefore + 1) {
+            if (turnsWhenTyped < 0 && window.searching()) {
                 turnsWhenTyped = turns; // typed while the pasted query's search runs
-                QTest::keyClick(window.Zapytanie, Qt::Key_End);
-                QTest::keyClicks(window.Zapytanie, QStringLiteral(" kino"));
-                QTest::keyClick(window.Zapytanie, Qt::Key_Return);
+                QTest::keyClick(window.queryEdit, Qt::Key_End);
+                QTest::keyClicks(window.queryEdit, QStringLiteral(" kino"));
+                QTest::keyClick(window.queryEdit, Qt::Key_Return);
             }
         });
         QList<std::pair<int, int>> shown; // rows and turns at each showing of results
@@ -249,15 +250,15 @@ TEST(SearchWindow, AHugeQueryOnAFullDiaryLeavesTheWindowHandlingKeysAndOnlyItsLa
         });
         turn.start();
 
-        window.Zapytanie->setText(hugeQuery()); // pasted
-        ASSERT_GE(window.Zapytanie->text().size(), 32'000);
+        window.queryEdit->setText(hugeQuery()); // pasted
+        ASSERT_GE(window.queryEdit->text().size(), 32'000);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty() && shown.last().first > 0; }, 60'000));
         turn.stop();
 
         ASSERT_GT(turnsWhenTyped, 0) << "no key was typed while the pasted query was searched";
-        EXPECT_EQ(window.searchesRun(), searchesBefore + 2);
         for (const auto& [rows, atTurn] : shown)
             EXPECT_TRUE(rows == 0 || rows == 150) << rows << " rows shown at turn " << atTurn;
+        EXPECT_EQ(shown.size(), 1) << "the days were shown more than once: a search ran again";
         EXPECT_GE(shown.last().second - turnsWhenTyped, 3) << "the last search held the window";
         QList<QDate> dates;
         for (int row = 0; row < results->rowCount(); ++row)
@@ -266,8 +267,8 @@ TEST(SearchWindow, AHugeQueryOnAFullDiaryLeavesTheWindowHandlingKeysAndOnlyItsLa
         for (int k = 20; k <= DiaryTable::SlotCount; k += 20)
             expected << fullDiaryDay(k);
         EXPECT_EQ(dates, expected);
-        EXPECT_EQ(window.WynikLabel->text(), QStringLiteral("Znalezione dni: 150"));
-        EXPECT_TRUE(window.Tabela->hasFocus());
+        EXPECT_EQ(window.foundCountLabel->text(), QStringLiteral("Znalezione dni: 150"));
+        EXPECT_TRUE(window.resultsTable->hasFocus());
     });
 }
 

@@ -251,7 +251,7 @@ TEST(SettingsWindow, TheSchoolYearTypedInIsStoredAndDrawsTheAveragesYear) {
         EXPECT_EQ(readFileBytes(h.settingsPath()), expected);
 
         h.averagesWindow->show();
-        EXPECT_EQ(h.averagesWindow->RokLabel->text(), QString::fromUtf8(c.year));
+        EXPECT_EQ(h.averagesWindow->yearLabel->text(), QString::fromUtf8(c.year));
         h.averagesWindow->close();
         // Shown again, the settings window brings back what was stored.
         h.open();

@@ -127,15 +127,15 @@ TEST(AveragesWindow, ShowsTheSchoolYearOfTheDayOnScreenWithWhatIsTypedNow) {
     QString year;
     QList<AveragesChart::Bar> bars;
     h.whileOpen("FlatButton31", [&](QDialog&) {
-        TSrednieOcen& w = *h.averagesWindow;
-        seen = rowsOf(w.Tabela);
-        year = w.RokLabel->text();
-        bars = w.Wykres->bars();
-        w.FlatButton1Click(); // the year before
-        seen << rowsOf(w.Tabela);
-        w.FlatButton2Click();
-        w.FlatButton2Click(); // the year after: nothing yet
-        seen << QString::number(w.Tabela->rowCount()) << QString::number(w.PustoLabel->isVisible());
+        AveragesWindow& w = *h.averagesWindow;
+        seen = rowsOf(w.marksTable);
+        year = w.yearLabel->text();
+        bars = w.averagesChart->bars();
+        w.previousYearButtonClick(); // the year before
+        seen << rowsOf(w.marksTable);
+        w.nextYearButtonClick();
+        w.nextYearButtonClick(); // the year after: nothing yet
+        seen << QString::number(w.marksTable->rowCount()) << QString::number(w.noMarksLabel->isVisible());
     });
     EXPECT_EQ(seen, strings({"Historia|3- np|1|2,75|0|0", "matematyka|5 6 5+|3|5,50|1|1",
                              "Matematyka|1|1|1,00|0|0", "0", "1"}));
@@ -163,7 +163,7 @@ TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
         WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), QString::fromLatin1(c.end),
                        h.settingsPath());
         QStringList rows;
-        h.whileOpen("FlatButton31", [&](QDialog&) { rows = rowsOf(h.averagesWindow->Tabela); });
+        h.whileOpen("FlatButton31", [&](QDialog&) { rows = rowsOf(h.averagesWindow->marksTable); });
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.front(), QString::fromUtf8(c.firstRow));
         if (std::string(c.start) == "15-06") {
@@ -193,8 +193,8 @@ TEST(AveragesWindow, BesideTheYearItSaysTheDaysComeFromTheSettings) {
         WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), QString::fromLatin1(c.end),
                        h.settingsPath());
         h.whileOpen("FlatButton31", [&](QDialog& window) {
-            const QLabel* year = h.averagesWindow->RokLabel;
-            const QLabel* source = h.averagesWindow->SkadLabel;
+            const QLabel* year = h.averagesWindow->yearLabel;
+            const QLabel* source = h.averagesWindow->yearSourceLabel;
             EXPECT_EQ(year->text(), QString::fromUtf8(c.year));
             EXPECT_LE(year->fontMetrics().horizontalAdvance(year->text()), year->width());
             EXPECT_EQ(source->text(), QString::fromUtf8("Te daty zmienisz w oknie „Ustawienia”"));
@@ -218,10 +218,10 @@ TEST(AveragesWindow, TheSchoolYearsStopAtTheCalendarsFirstAndLastDay) {
         const char* back;   // the button of the step back into the calendar
         const char* stepped;
     } cases[] = {
-        {{1900, 1, 1}, first, "FlatButton1", "FlatButton2", "Rok szkolny 1900/1901"},
-        {{1, 1, 15}, first, "FlatButton1", "FlatButton2", "Rok szkolny 1900/1901"},
-        {{9999, 12, 31}, last, "FlatButton2", "FlatButton1", "Rok szkolny 9998/9999"},
-        {{10000, 3, 1}, last, "FlatButton2", "FlatButton1", "Rok szkolny 9998/9999"},
+        {{1900, 1, 1}, first, "previousYearButton", "nextYearButton", "Rok szkolny 1900/1901"},
+        {{1, 1, 15}, first, "previousYearButton", "nextYearButton", "Rok szkolny 1900/1901"},
+        {{9999, 12, 31}, last, "nextYearButton", "previousYearButton", "Rok szkolny 9998/9999"},
+        {{10000, 3, 1}, last, "nextYearButton", "previousYearButton", "Rok szkolny 9998/9999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked.toString(Qt::ISODate).toStdString());
@@ -229,17 +229,17 @@ TEST(AveragesWindow, TheSchoolYearsStopAtTheCalendarsFirstAndLastDay) {
         h.form->ShowDayInCalendar(c.asked);
         QStringList seen;
         h.whileOpen("FlatButton31", [&](QDialog& window) {
-            TSrednieOcen& w = *h.averagesWindow;
+            AveragesWindow& w = *h.averagesWindow;
             auto* beyond = window.findChild<FlatButton*>(QLatin1String(c.beyond));
             auto* back = window.findChild<FlatButton*>(QLatin1String(c.back));
             ASSERT_NE(beyond, nullptr);
             ASSERT_NE(back, nullptr);
-            seen << w.RokLabel->text() << rowsOf(w.Tabela).join(QLatin1Char(';'))
+            seen << w.yearLabel->text() << rowsOf(w.marksTable).join(QLatin1Char(';'))
                  << QString::number(beyond->isEnabled()) << QString::number(back->isEnabled());
             QTest::mouseClick(beyond, Qt::LeftButton);
-            seen << w.RokLabel->text();
+            seen << w.yearLabel->text();
             QTest::mouseClick(back, Qt::LeftButton);
-            seen << w.RokLabel->text().left(21) << QString::number(beyond->isEnabled());
+            seen << w.yearLabel->text().left(21) << QString::number(beyond->isEnabled());
         });
         const bool early = c.asked.year() < 2000;
         EXPECT_EQ(seen, QStringList({QString::fromUtf8(c.year),
@@ -256,9 +256,9 @@ TEST(TestsWindow, ListsTodayAndTheNext30DaysWithWhatIsTypedNow) {
     QStringList rows;
     QString period;
     h.whileOpen("FlatButton32", [&](QDialog&) {
-        rows = rowsOf(h.testsWindow->Tabela);
-        period = h.testsWindow->OkresLabel->text();
-        EXPECT_FALSE(h.testsWindow->PustoLabel->isVisible());
+        rows = rowsOf(h.upcomingTestsWindow->testsTable);
+        period = h.upcomingTestsWindow->periodLabel->text();
+        EXPECT_FALSE(h.upcomingTestsWindow->noTestsLabel->isVisible());
     });
     EXPECT_EQ(period, QStringLiteral("Od 5 marca 2004 do 4 kwietnia 2004"));
     EXPECT_EQ(rows,
@@ -270,9 +270,9 @@ TEST(TestsWindow, ListsTodayAndTheNext30DaysWithWhatIsTypedNow) {
 TEST(TestsWindow, AnEmptyListSaysSo) {
     StatsHarness h(diaryOf({{"2004-04-05", {}, "Biologia"}, {"2004-03-06", {}, "   "}}));
     h.whileOpen("FlatButton32", [&](QDialog&) {
-        EXPECT_EQ(h.testsWindow->Tabela->rowCount(), 0);
-        EXPECT_TRUE(h.testsWindow->PustoLabel->isVisible());
-        EXPECT_EQ(h.testsWindow->PustoLabel->text(),
+        EXPECT_EQ(h.upcomingTestsWindow->testsTable->rowCount(), 0);
+        EXPECT_TRUE(h.upcomingTestsWindow->noTestsLabel->isVisible());
+        EXPECT_EQ(h.upcomingTestsWindow->noTestsLabel->text(),
                   QStringLiteral("Brak sprawdzianów i kartkówek w najbliższych 30 dniach."));
     });
 }
@@ -283,7 +283,7 @@ TEST(TestsWindow, ADoubleClickOrEnterShowsTheDayAfterStoringTheOneOnScreen) {
         StatsHarness h;
         h.form->RichEdit1->setPlainText(QStringLiteral("typed today"));
         h.whileOpen("FlatButton32", [&](QDialog& window) {
-            QTableWidget* table = h.testsWindow->Tabela;
+            QTableWidget* table = h.upcomingTestsWindow->testsTable;
             const int row = 2; // 20 March, Geografia
             if (byKey) {
                 table->setCurrentCell(row, 0);
