@@ -314,17 +314,17 @@ press_in_box() {
     return 1
 }
 
-# Prints one 666-byte diary record: the date key $1 and the test subject $2 (in Windows-1250), every
-# other byte zero.
+# The end-to-end tests' one writer and reader of diary records, tests/e2e/lib/diary_record.py:
+# "diary_records record KEY [--test T] [--lesson SUBJECT MARKS]..." prints a record's 666 bytes,
+# "diary_records field FILE N NAME" a field of the record N of a file; its help lists the rest.
+diary_records() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/lib/diary_record.py" "$@"
+}
+
+# Prints one 666-byte diary record: the date key $1 and the test subject $2 (none unless given),
+# every other field empty.
 diary_record() {
-    local LC_ALL=C key=$1 subject # C: the length of a text is its count of bytes
-    subject=$(printf '%s' "$2" | iconv -f UTF-8 -t WINDOWS-1250)
-    printf "\\x$(printf '%02x' "${#key}")"
-    printf '%s' "$key"
-    head -c $((10 - ${#key})) /dev/zero
-    printf "\\x$(printf '%02x' "${#subject}")"
-    printf '%s' "$subject"
-    head -c $((666 - 11 - 1 - ${#subject})) /dev/zero
+    diary_records record "$1" --test "${2-}"
 }
 
 # Today's record with the test subject $1.

@@ -14,8 +14,7 @@ folder="$work/Dziennik $(printf '\xa3')ukasza"
 mkdir -p "$folder/kopie" "$work/cwd"
 copy_programs "$1" "$folder" Vardel Kopia.exe
 prepare_quiet_start "$folder"
-printf '\x0a2003-05-05\x07Fizyka' >"$folder/dane.ekd"
-head -c $((666 - 18)) /dev/zero >>"$folder/dane.ekd"
+diary_record 2003-05-05 Fizyka >"$folder/dane.ekd"
 cp "$folder/dane.ekd" "$folder/kopie/stara.ekd"
 
 tree_state() {

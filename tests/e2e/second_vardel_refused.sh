@@ -12,8 +12,7 @@ folder_state() {
 }
 
 copy_programs "$1" "$work" Vardel
-head -c 666 /dev/zero >"$work/dane.ekd"
-printf '\x0a2003-05-05' | dd of="$work/dane.ekd" conv=notrunc status=none
+diary_record 2003-05-05 >"$work/dane.ekd"
 head -c 840 /dev/zero >"$work/plan.ekd"
 : >"$work/Notatki.ekd"
 mkdir "$work/Ustawienia"

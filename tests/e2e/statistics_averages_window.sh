@@ -11,17 +11,11 @@ in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 
-record() { # one 666-byte record: the date key, the first lesson's subject and its marks
-    local key=$1 subject=$2 marks=$3
-    printf '\x0a%s' "$key"
-    head -c 63 /dev/zero
-    printf "\\x$(printf '%02x' ${#subject})%s" "$subject"
-    head -c $((242 - 75 - ${#subject})) /dev/zero
-    printf "\\x$(printf '%02x' ${#marks})%s" "$marks"
-    head -c $((666 - 243 - ${#marks})) /dev/zero
-}
-
-{ record "$(date +%F)" Matematyka '5 4+ 3'; record 2003-09-01 Fizyka '2 +'; } >"$work/dane.ekd"
+# Two days, each with its first lesson's subject and marks.
+{
+    diary_records record "$(date +%F)" --lesson Matematyka '5 4+ 3'
+    diary_records record 2003-09-01 --lesson Fizyka '2 +'
+} >"$work/dane.ekd"
 cp "$work/dane.ekd" "$work/expected.ekd"
 start_accessibility_bus
 start_vardel || exit 1
