@@ -59,13 +59,16 @@ ui wait "$main" label "$day ${months[month - 1]} $year" || exit 1 # the day clic
 ui press "$main" 'push button' 'Zamknij program' # the close symbol: stores the day on screen
 expect_end "$vardel" 10 0 "the program, closed with its close symbol," || exit 1
 
-for lesson in "${lessons[@]}"; do short_string "$lesson"; done >"$work/expected-subjects"
+# Subjects 1 to 8 as a record holds them, the zeros behind each text included: those of a record
+# with the plan's lessons and no marks.
+plan_lessons=()
+for lesson in "${lessons[@]}"; do plan_lessons+=(--lesson "$lesson" ''); done
+diary_records record 2000-01-01 "${plan_lessons[@]}" |
+    diary_records span - 0 subject1 subject8 >"$work/expected-subjects"
 size=$(stat -c %s "$work/dane.ekd")
 matches=0
 for ((record = 0; record * 666 < size; record++)); do
-    # Subjects 1 to 8 lie behind the date (11 bytes) and the test and quizzes (3 x 21 bytes).
-    if cmp -s <(dd if="$work/dane.ekd" bs=1 skip=$((record * 666 + 74)) count=168 status=none) \
-        "$work/expected-subjects"; then
+    if cmp -s <(diary_records span "$work/dane.ekd" "$record" subject1 subject8) "$work/expected-subjects"; then
         matches=$((matches + 1))
     fi
 done

@@ -29,14 +29,12 @@ expect_end "$vardel" 10 0 "the program, closed with \"Koniec\"," || exit 1
     printf '%s\r\n' "$first"
     printf '%s' "$second" | iconv -f UTF-8 -t WINDOWS-1250
 } >"$work/expected-lines"
-lines_size=$(stat -c %s "$work/expected-lines")
 
-# The note: its length byte at offset 410 of the record, its bytes after it.
+# The note's bytes as the record stores them, as many as its length byte says.
 size=$(stat -c %s "$work/dane.ekd")
 [ "$size" -eq 666 ] || { echo "dane.ekd is $size bytes, not one record"; exit 1; }
-length=$(od -An -tu1 -j 410 -N 1 "$work/dane.ekd" | tr -d ' ')
-tail -c +412 "$work/dane.ekd" | head -c "$length" >"$work/stored-note"
-if [ "$length" -ne "$lines_size" ] || ! cmp -s "$work/expected-lines" "$work/stored-note"; then
+diary_records field --stored "$work/dane.ekd" 0 note >"$work/stored-note"
+if ! cmp -s "$work/expected-lines" "$work/stored-note"; then
     echo "the note in dane.ekd is not the two lines with CR LF between them:"
     od -Ad -c "$work/stored-note" | head -n 5
     exit 1
