@@ -10,7 +10,9 @@ expect_main_window_alone() {
             getwindowname %@ 2>&1)"
         return 1
     }
-    sleep 1 # a box raised while the window shows is mapped by now
+    # The time is the subject: a second in which a box raised with the window or just after it would
+    # be mapped.
+    sleep 1
     for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
         xwininfo -id "$id" | grep -q 'Map State: IsViewable' && shown+=("$((id))")
     done

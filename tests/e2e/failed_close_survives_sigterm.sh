@@ -28,7 +28,8 @@ ui press 'Vardel - Wersja 3.0' 'push button' Koniec
 box=$(wait_for_box_of "$vardel" 10) || { echo "\"Koniec\" showed no error box although the notes cannot be stored"; exit 1; }
 
 kill -TERM "$vardel"
-# That the program does not end can only be watched for a while: two seconds.
+# The time is the subject: that the program does not end can only be watched for a while, two
+# seconds, in which a program that obeyed the signal would have ended many times over.
 sleep 2
 kill -0 "$vardel" 2>/dev/null || { echo "SIGTERM during the error box of a failed close ended the program"; exit 1; }
 

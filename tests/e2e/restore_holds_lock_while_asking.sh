@@ -32,8 +32,8 @@ restore=$(wait_for_window 'Vardel - Kopia zapasowa') || { echo "Kopia.exe did no
 ui wait-enabled 'Vardel - Kopia zapasowa' 'push button' 'Wczytaj kopię' || exit 1
 ui press 'Vardel - Kopia zapasowa' 'push button' 'Wczytaj kopię'
 question=$(wait_for_box_of "$kopia" 10) || { echo "Kopia.exe did not ask before restoring"; exit 1; }
-# The restore program's own check for Vardel runs twice a second meanwhile: three of them must leave
-# the folder held.
+# The time is the subject: the restore program's own check for Vardel runs twice a second meanwhile,
+# and three of them must leave the folder held.
 sleep 1.5
 before=$(folder_state)
 

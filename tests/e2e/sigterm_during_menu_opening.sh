@@ -22,12 +22,13 @@ start_vardel || exit 1
 subject='Geografia'
 type_into 'Vardel - Wersja 3.0' Sprawdzian "$subject" || exit 1
 # The pointer where "Kopia zapasowa" lies (the side panel starts at (567, 28), the button at its top
-# 112, 22 pixels high): its sub-menu starts opening, which the hover itself does.
+# 112, 22 pixels high): its sub-menu starts opening, which the hover itself does. The place is under
+# test: only the pointer's hover opens a sub-menu step by step.
 xdotool mousemove --window "$window" 623 151
-# The time is the subject here: nothing outside shows the opening, which lasts about a second; a
-# fifth of it for the pointer to reach the program and the opening to begin, and the program must
-# still be there.
-sleep 0.2
+# The sub-menu under way, which lasts about a second: it shows and does not yet reach the lower edge of
+# its last button.
+ui wait-opening 'Vardel - Wersja 3.0' 'push button' 'Wczytaj kopię' ||
+    { echo "the sub-menu of \"Kopia zapasowa\" was not seen opening"; exit 1; }
 kill -0 "$vardel" 2>/dev/null || { echo "the program ended while its sub-menu opened"; exit 1; }
 kill -TERM "$vardel"
 expect_end "$vardel" 5 0 "the program, sent SIGTERM while its sub-menu opened," || exit 1

@@ -8,6 +8,9 @@ end-to-end scripts, through `ui` in scripts/lib/xvfb.sh:
   ui.py [-t SECONDS] wait-enabled WINDOW ROLE NAME    waits until the control shows and takes input
   ui.py [-t SECONDS] focused WINDOW                prints the role and name of the control with the focus
   ui.py [-t SECONDS] wait-at WINDOW ROLE NAME X Y  waits until the control covers the window's point (X, Y)
+  ui.py [-t SECONDS] wait-opening WINDOW ROLE NAME   waits until the control's parent shows but ends above
+                                                   the control's lower edge: a sub-menu sliding open down
+                                                   to that button, begun and not done
   ui.py [-t SECONDS] click WINDOW ROLE NAME        clicks the mouse in the middle of the control
   ui.py [-t SECONDS] press WINDOW ROLE NAME        the control's press action
   ui.py [-t SECONDS] focus WINDOW ROLE NAME        gives it the focus and waits until it has it
@@ -160,6 +163,14 @@ def covers(node, top, x, y):
     return showing(node) and left <= x < left + width and upper <= y < upper + height
 
 
+def opening(node):
+    """Whether the control's parent shows at least a row of pixels and ends above the control's lower
+    edge, as a sub-menu does while it slides open down to its last button."""
+    inner = node.parent.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return inner.height > 0 and inner.y + inner.height < box.y + box.height
+
+
 def disabled(node):
     if node is None:
         return None
@@ -211,6 +222,8 @@ def main(args):
             wait_until(seconds, "the %s at (%d, %d)" % (what, x, y), lambda: covers(found, window(title), x, y))
         except TimedOut as error:
             raise TimedOut("%s; it lies at (%d, %d), %d x %d" % ((error,) + place(found, window(title))))
+    elif command == "wait-opening":
+        wait_until(seconds, "the parent of the %s to be opening" % what, lambda: opening(control(title, role, name)))
     elif command == "click":
         left, upper, width, height = place(found, window(title))
         subprocess.run(["xdotool", "mousemove", "--window", x_window(seconds, title), str(left + width // 2),
