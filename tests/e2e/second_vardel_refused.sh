@@ -22,9 +22,8 @@ start_xvfb
 start_program first "$work/Vardel"
 wait_for_window 'Vardel - Wersja 3\.0' >/dev/null || { echo "the first Vardel did not show"; exit 1; }
 [ -e "$work/vardel.lock" ] || { echo "the first Vardel showed its window without taking the lock"; exit 1; }
-# The time is the subject: a while after the window shows in which a late write of the first Vardel
-# would show; the folder is compared from here on.
-sleep 0.5
+# The first Vardel has read its files while it made its windows and writes nothing until it closes:
+# the folder is compared from the moment its window shows.
 before=$(folder_state)
 
 start_program second "$work/Vardel"
