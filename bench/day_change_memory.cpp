@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const QDate days[] = {QDate(2011, 6, 9), QDate(2011, 6, 14), QDate(2011, 6, 8), QDate(2011, 6, 15)};
     const auto changeDays = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            h.form->Kalendarz->setSelectedDate(days[i % 4]);
+            h.form->calendar().widget()->setSelectedDate(days[i % 4]);
             QApplication::processEvents();
         }
     };

@@ -29,7 +29,7 @@ struct BenchWindows : MainWindowHarness {
         start();
     }
     void chooseDay(const QString& key) {
-        form->Kalendarz->setSelectedDate(QDate::fromString(key, Qt::ISODate));
+        form->calendar().widget()->setSelectedDate(QDate::fromString(key, Qt::ISODate));
     }
 };
 
@@ -80,7 +80,7 @@ BENCHMARK(BM_SearchWithItsBar)->Arg(DiaryTable::SlotCount)->Arg(0)->Unit(benchma
 
 void BM_LoadDaySubjects(benchmark::State& state) {
     BenchWindows w(DiaryTable::SlotCount);
-    w.form->Kalendarz->setSelectedDate(QDate(2011, 6, 14));
+    w.form->calendar().widget()->setSelectedDate(QDate(2011, 6, 14));
     for (auto _ : state)
         w.form->LoadDaySubjects();
 }

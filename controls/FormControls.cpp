@@ -6,7 +6,7 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatPicture.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, int x, int y, bool bold,
                   const QColor& color) {
@@ -35,7 +35,7 @@ FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, 
 
 // The flat controls carry no meta-object of their own, so they are told from Qt's edits by their C++
 // type, not by qobject_cast.
-void beepRefusalsThrough(Platform& platform, QWidget* window) {
+void beepRefusalsThrough(WindowPlatform& platform, QWidget* window) {
     const auto beep = [p = &platform] { p->beep(); };
     for (QLineEdit* edit : window->findChildren<QLineEdit*>())
         if (auto* flat = dynamic_cast<FlatEdit*>(edit))

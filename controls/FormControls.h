@@ -12,7 +12,7 @@
 #include "controls/FlatStyle.h"
 
 class FlatPanel;
-class Platform;
+class WindowPlatform;
 class QLabel;
 class QWidget;
 
@@ -25,7 +25,7 @@ QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent, 
 QLabel* makePicture(const QString& name, const QString& resource, QWidget* parent, int x, int y);
 FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, const QRect& place);
 // Lets every flat edit and memo of the window tell a refused character through the platform's beep.
-void beepRefusalsThrough(Platform& platform, QWidget* window);
+void beepRefusalsThrough(WindowPlatform& platform, QWidget* window);
 
 // Where a button's hint is shown: as a tooltip, or only as a status tip where the window shows no
 // hints for its own controls.

@@ -14,7 +14,7 @@ constexpr int FrameWidth = 3;
 
 } // namespace
 
-FramedWindow::FramedWindow(Platform& platform, QWidget* mainWindow, QSize clientSize,
+FramedWindow::FramedWindow(WindowPlatform& platform, QWidget* mainWindow, QSize clientSize,
                            const QColor& background, const FrameNames& frameNames)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_platform(platform),
       m_frameNames(frameNames) {

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class Platform;
+class WindowPlatform;
 
 // The names of a window's four frame panels.
 struct FrameNames {
@@ -23,7 +23,7 @@ public:
     // The opacity of the translucent windows, 230 of 255.
     static constexpr double TranslucentOpacity = 230.0 / 255.0;
 
-    FramedWindow(Platform& platform, QWidget* mainWindow, QSize clientSize, const QColor& background,
+    FramedWindow(WindowPlatform& platform, QWidget* mainWindow, QSize clientSize, const QColor& background,
                  const FrameNames& frameNames);
 
     // Lays the frame and the controls now, if they are not laid yet.
@@ -44,7 +44,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    Platform& m_platform;
+    WindowPlatform& m_platform;
 
 private:
     void createFrame();

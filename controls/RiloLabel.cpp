@@ -3,9 +3,9 @@
 #include <QMouseEvent>
 
 #include "controls/MakerInfo.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
-TRiloLabel::TRiloLabel(Platform& platform, const QString& name, QWidget* parent)
+TRiloLabel::TRiloLabel(WindowPlatform& platform, const QString& name, QWidget* parent)
     : QLabel(parent), m_platform(platform), m_adres(AdresStrony), m_kolor1(Qt::blue), m_kolor2(Qt::red) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);

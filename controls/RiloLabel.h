@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QLabel>
 
-class Platform;
+class WindowPlatform;
 
 // A label that acts as a link: its caption turns Kolor_2 while the mouse moves over it and Kolor_1
 // when the mouse leaves, and pressing the left button on it opens Adres with the desktop's handler at
@@ -17,7 +17,7 @@ class TRiloLabel : public QLabel {
 
 public:
     // Starts with the maker's web site as its address and a blue caption.
-    TRiloLabel(Platform& platform, const QString& name, QWidget* parent);
+    TRiloLabel(WindowPlatform& platform, const QString& name, QWidget* parent);
 
     QString Adres() const { return m_adres; }
     void setAdres(const QString& adres) { m_adres = adres; }
@@ -39,7 +39,7 @@ private:
     // Repaints only when the colour changes.
     void setFontColor(const QColor& color);
 
-    Platform& m_platform;
+    WindowPlatform& m_platform;
     QString m_adres;
     QColor m_kolor1;
     QColor m_kolor2;

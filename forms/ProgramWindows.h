@@ -1,13 +1,16 @@
 #pragma once
 
 // The program's windows, each created once and in the program's order (the main window first, which
-// reads the notes, the diary and the settings while it is created), the secondary windows wired to
-// the main window. They are destroyed in the reverse order. The program, the screenshot tool and the
-// window tests all start the windows through this one type.
+// reads the notes, the diary and the settings while it is created), and their one owner: the
+// secondary windows are given the main window (DiaryScreen), the main window reaches them only through
+// this type (SecondaryWindows). They are destroyed in the reverse order. The program, the screenshot
+// tool and the window tests all start the windows through this one type.
 
 #include <memory>
 
-class Platform;
+#include "forms/SecondaryWindows.h"
+
+class WindowPlatform;
 class TForm1;
 class TOProgramie;
 class UpcomingTestsWindow;
@@ -18,9 +21,9 @@ class TUstawPlanLekcji;
 class TUstawienia;
 class Tdrukuj_wpis;
 
-struct ProgramWindows {
-    explicit ProgramWindows(Platform& platform);
-    ~ProgramWindows();
+struct ProgramWindows : SecondaryWindows {
+    explicit ProgramWindows(WindowPlatform& platform);
+    ~ProgramWindows() override;
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
@@ -33,4 +36,7 @@ struct ProgramWindows {
     std::unique_ptr<UpcomingTestsWindow> upcomingTestsWindow;
     std::unique_ptr<SearchWindow> searchWindow;
     std::unique_ptr<ExportWindow> exportWindow;
+
+    void showModal(Window window) override;
+    const TLessonPlan& reloadedLessonPlan() override;
 };

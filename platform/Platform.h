@@ -10,10 +10,9 @@
 
 #include "platform/RegionalSettings.h"
 
-class QWidget;
-
-// Everything the desktop gives the program and a test must be able to see or script. The program
-// gets QtPlatform; tests get a fake that records what was shown and answers from a script.
+// Everything the desktop gives the program and a test must be able to see or script, without a window
+// (the windows' own verbs: WindowPlatform). The program gets QtPlatform; tests get a fake that records
+// what was shown and answers from a script.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -47,12 +46,6 @@ public:
     virtual void continueAfter(int milliseconds, QObject* context, std::function<void()> then) {
         QTimer::singleShot(milliseconds, context, std::move(then));
     }
-    // Shows the print dialog and prints the window's client area as one page, at its on-screen size
-    // at the top left of the printable area, its controls drawn at the printer's own resolution;
-    // false when the user cancels. Throws FileError when printing fails.
-    virtual bool printWindow(QWidget* window, const QString& documentName) = 0;
-    // Lets the user move a borderless window with the mouse until the button is released.
-    virtual void moveWindowWithMouse(QWidget* window) = 0;
     // A question with the buttons "Tak" and "Nie" ("Nie" is the default); true for "Tak".
     virtual bool askYesNo(const QString& text) = 0;
     // The desktop's save dialog, opened at `suggestedPath` and showing the files that `filter` names

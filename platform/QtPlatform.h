@@ -2,10 +2,10 @@
 
 #include <QUrl>
 
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 // The real desktop: Qt's dialogs, the desktop's handlers for addresses, the system clock.
-class QtPlatform : public Platform {
+class QtPlatform : public WindowPlatform {
 public:
     QtPlatform();
 

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
-void BeginWindowDrag(Platform& platform, QWidget* window, Qt::MouseButton button) {
+void BeginWindowDrag(WindowPlatform& platform, QWidget* window, Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
     platform.moveWindowWithMouse(window);

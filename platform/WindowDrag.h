@@ -3,13 +3,13 @@
 #include <QObject>
 #include <QPoint>
 
-class Platform;
+class WindowPlatform;
 class QWidget;
 
 // The frame-drag step of every borderless window: pressing the left button on the title picture
 // (or a window's background) lets the user move the window until the button is released. Any other
 // button does nothing.
-void BeginWindowDrag(Platform& platform, QWidget* window, Qt::MouseButton button);
+void BeginWindowDrag(WindowPlatform& platform, QWidget* window, Qt::MouseButton button);
 
 // Moves a window after the mouse until the left button is released; used where the window system
 // refuses to move the window itself (no window manager, for one).

@@ -12,7 +12,7 @@
 #include "controls/FormControls.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QString quoted(const QString& name) {
 
 } // namespace
 
-RestoreWindow::RestoreWindow(Platform& platform)
+RestoreWindow::RestoreWindow(WindowPlatform& platform)
     : FramedWindow(platform, nullptr, {600, 410}, FlatStyle::SkyBlue,
                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
                     QStringLiteral("Panel4")}),

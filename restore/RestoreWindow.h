@@ -19,7 +19,7 @@ class QTreeWidget;
 
 class RestoreWindow : public FramedWindow {
 public:
-    explicit RestoreWindow(Platform& platform);
+    explicit RestoreWindow(WindowPlatform& platform);
 
     // Reads the diary and the copies again.
     void refresh();

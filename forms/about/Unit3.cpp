@@ -13,7 +13,7 @@
 #include "controls/FlatSpeedButton.h"
 #include "controls/MakerInfo.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const QString FiveBlanks = QStringLiteral("     ");
 
 } // namespace
 
-TOProgramie::TOProgramie(Platform& platform, QWidget* mainWindow)
+TOProgramie::TOProgramie(WindowPlatform& platform, QWidget* mainWindow)
     : FramedWindow(platform, mainWindow, {415, 434}, FlatStyle::White,
                    {QStringLiteral("Panel3"), QStringLiteral("Panel4"), QStringLiteral("Panel2"),
                     QStringLiteral("Panel6")}) {

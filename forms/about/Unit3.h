@@ -19,7 +19,7 @@ class TRiloLabel;
 
 class TOProgramie : public FramedWindow {
 public:
-    TOProgramie(Platform& platform, QWidget* mainWindow);
+    TOProgramie(WindowPlatform& platform, QWidget* mainWindow);
 
     // The address "Wyślij" opens: the maker's address with the subject and the body percent-encoded
     // (UTF-8), so that whatever the body holds stays in the body.

@@ -11,9 +11,9 @@
 #include "forms/DiaryScreen.h"
 #include "forms/WindowLook.h"
 #include "platform/FileError.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
-ExportWindow::ExportWindow(Platform& platform, DiaryScreen* screen)
+ExportWindow::ExportWindow(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {330, 170},
                    FlatStyle::White,
                    {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),

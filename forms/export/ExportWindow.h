@@ -15,7 +15,7 @@ class DiaryScreen;
 
 class ExportWindow : public FramedWindow {
 public:
-    ExportWindow(Platform& platform, DiaryScreen* screen);
+    ExportWindow(WindowPlatform& platform, DiaryScreen* screen);
 
     void calendarButtonClick(); // "Sprawdziany do kalendarza (.ics)"
     void sheetButtonClick();    // "Oceny do arkusza (.csv)"

@@ -13,13 +13,16 @@
 #include "controls/AccessibleTree.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatHint.h"
+#include "controls/FlatPanel.h"
 #include "controls/FormControls.h"
 #include "controls/TitleLine.h"
 #include "diary/DiaryFile.h"
+#include "forms/main/DiaryCalendar.h"
+#include "forms/main/NotesPad.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
 #include "platform/WindowDrag.h"
+#include "platform/WindowPlatform.h"
 
 // The pictures are compiled into the program's own static library, which the linker would otherwise
 // leave out.
@@ -34,12 +37,12 @@ const QString DiaryFileMissingMessage =
 
 } // namespace
 
-TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform) {
+TForm1::TForm1(WindowPlatform& platform, QWidget* parent) : QWidget(parent), m_platform(platform) {
     initResources();
     buildFrame();
     buildEntryEditor();
     buildHiddenCommands();
-    buildNotesPad();
+    m_notesPad = new NotesPad(m_platform, Panel, this);
     buildFieldCommands();
     buildNearestTestSearch();
     buildSideMenus();
@@ -57,11 +60,11 @@ void TForm1::FormCreate() {
     TitleLetter = 0;
     TitleIndex = 1;
     Napis->clear();
-    loadNotes();
+    m_notesPad->load();
 
     DiaryFilePath = DataFiles::diaryPath(m_platform.programFolder());
-    setCalendarDate(m_platform.today());
-    const QString todayKey = m_platform.regionalSettings().dateToStr(Kalendarz->selectedDate());
+    m_calendar->setDate(m_platform.today());
+    const QString todayKey = m_platform.regionalSettings().dateToStr(m_calendar->selectedDate());
     Label2->setText(QStringLiteral("Data: ") + todayKey);
     ShowDateCaption();
     if (!ReadDiaryFile(DiaryFilePath, DiaryTable)) {
@@ -72,7 +75,7 @@ void TForm1::FormCreate() {
                 : DiaryFileMissingMessage);
     }
     EntryCount = DiaryTable.CountEntries();
-    markCalendarMonth();
+    m_calendar->markMonth();
     ShowEntry(todayKey);
     Combobox1->setFocus();
     ApplySettings();
@@ -83,7 +86,7 @@ void TForm1::FormCreate() {
 void TForm1::closeEvent(QCloseEvent* event) {
     m_closeStepStored = runGuarded(m_platform, [this] {
         SpeedButton1Click();
-        storeNotes();
+        m_notesPad->store();
     });
     event->setAccepted(m_closeStepStored);
 }
@@ -129,7 +132,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             BeginWindowDrag(m_platform, this, mouse->button());
             return true;
         }
-        m_dayChosenByThisClick = false; // a new click on the calendar's days begins
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,10 +4,10 @@
 // diary file dane.ekd beside the program: the file is read once while the window is created and
 // rewritten whole by every save. A save runs when the user picks a day in Kalendarz and when the
 // window closes; the fields always show the day whose key is in the hidden label Label2.
-// The lesson-plan window UstawPlanLekcji owns the plan and plan.ekd; LoadDaySubjects asks it to reload
-// the file and copies a weekday's lessons from its boxes.
-// The notes pad `editor` is a text of its own, kept in Notatki.ekd beside the program: read while the
-// window is created, before the diary, and written when it closes, after the entry (Unit1Notes.cpp).
+// The lesson-plan window owns the plan and plan.ekd; LoadDaySubjects asks it to read the file again
+// and copies a weekday's lessons. The secondary windows are reached only through SecondaryWindows.
+// The notes pad (NotesPad) is a text of its own, kept in Notatki.ekd beside the program: read while the
+// window is created, before the diary, and written when it closes, after the entry.
 // The mark popup, the clearing commands and the scroll buttons: Unit1Fields.cpp; the search for the
 // nearest test: Unit1Search.cpp.
 // Every command is reached through the side panel ppanel: hovering a main button slides its sub-menu
@@ -30,6 +30,7 @@
 
 #include "diary/DiaryTable.h"
 #include "forms/DiaryScreen.h"
+#include "forms/SecondaryWindows.h"
 
 class FlatButton;
 class FlatEdit;
@@ -38,25 +39,17 @@ class FlatMemo;
 class FlatPanel;
 class FlatProgressBar;
 class FlatSpeedButton;
-class Platform;
-class QCalendarWidget;
-class QDialog;
+class NotesPad;
+class DiaryCalendar;
+class WindowPlatform;
 class QLabel;
 class QMenu;
 class QTimer;
-class TOProgramie;
-class TUstawPlanLekcji;
 class TitleLine;
-class Tdrukuj_wpis;
-class TUstawienia;
-class AveragesWindow;
-class ExportWindow;
-class SearchWindow;
-class UpcomingTestsWindow;
 
 class TForm1 : public QWidget, public DiaryScreen {
 public:
-    explicit TForm1(Platform& platform, QWidget* parent = nullptr);
+    explicit TForm1(WindowPlatform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The diary.
@@ -71,11 +64,8 @@ public:
     void ShowDateCaption();
     void ClearEntryFields();
 
-    // The secondary windows, created by the program after this one.
-    TUstawPlanLekcji* UstawPlanLekcji = nullptr;
-
-    TOProgramie* OProgramie = nullptr;
-    Tdrukuj_wpis* drukuj_wpis = nullptr;
+    // The program's other windows, shown by the commands below; none while they are not there.
+    void setSecondaryWindows(SecondaryWindows* windows) { m_windows = windows; }
 
     // Print preview and About window.
     void FlatButton2Click(); // shows the entry print preview modally
@@ -88,7 +78,6 @@ public:
     void LoadDaySubjects();
 
     // Settings, applied from the settings file at start-up and after every store.
-    TUstawienia* Ustawienia = nullptr;
     bool MenuAnimation = false;
     int MenuDelay = 0;
     QString SettingsFileName;
@@ -128,10 +117,6 @@ public:
     int MenuStep = 0;
 
     // Statistics: the sixth side menu, its four windows and the calendar's marks.
-    AveragesWindow* averagesWindow = nullptr;
-    UpcomingTestsWindow* upcomingTestsWindow = nullptr;
-    SearchWindow* searchWindow = nullptr;
-    ExportWindow* exportWindow = nullptr;
     void FlatButton30MouseMove();
     void FlatButton31Click(); // shows "Średnie ocen" modally
     void FlatButton32Click(); // shows "Sprawdziany" modally
@@ -146,8 +131,6 @@ public:
     const ::DiaryTable& diaryTable() const override { return DiaryTable; }
     ShownEntry shownEntry() const override;
     DaySpan calendarDays() const override;
-    // Bold for the visible month's days with an entry, #C00000 for those with a test.
-    void markCalendarMonth();
     FlatButton* FlatButton30 = nullptr; // "Statystyki"
     FlatPanel* StatystykiMenu = nullptr;
 
@@ -210,7 +193,6 @@ public:
     QTimer* Timer2 = nullptr;
 
     // Entry editor.
-    QCalendarWidget* Kalendarz = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label12 = nullptr;
@@ -229,16 +211,10 @@ public:
     FlatSpeedButton* FlatSpeedButton1 = nullptr;
     FlatSpeedButton* Laduj = nullptr;
 
-    // Notes pad.
-    void loadNotes();
-    void storeNotes(); // throws FileError
-    QString notesFilePath() const;
-    void Wytnij1Click();
-    void Kopiuj1Click();
-    void Wklej1Click();
-    void Zaznacz1Click();
-    FlatMemo* editor = nullptr;
-    QMenu* menu = nullptr;
+    // The calendar (DiaryCalendar.h): the day chosen, the days offered, the month's marks.
+    DiaryCalendar& calendar() const { return *m_calendar; }
+    // The notes pad (NotesPad.h).
+    NotesPad& notesPad() const { return *m_notesPad; }
 
     // Field commands: marks from a list, clearing groups of fields, scrolling a field by a line.
     void N11Click();
@@ -251,15 +227,9 @@ public:
     void Sprawdzianyikartkwki1Click();
     void Inne1Click();
     void Wszystko1Click();
-    void SpeedButton4MouseDown(Qt::MouseButton button);
-    void SpeedButton5MouseDown(Qt::MouseButton button);
-    void SpeedButton6MouseDown(Qt::MouseButton button);
-    void SpeedButton7MouseDown(Qt::MouseButton button);
     QMenu* Lista_ocen = nullptr;
     // The clearing commands; the side panel's "Wyczyść pola" button opens it with a right click.
     QMenu* PopupMenu1 = nullptr;
-    FlatSpeedButton* SpeedButton4 = nullptr;
-    FlatSpeedButton* SpeedButton5 = nullptr;
     FlatSpeedButton* SpeedButton6 = nullptr;
     FlatSpeedButton* SpeedButton7 = nullptr;
 
@@ -277,15 +247,9 @@ private:
     void FormCreate();
     void buildFrame();
     void buildEntryEditor();
-    void buildCalendar();
     void buildHiddenCommands();
-    void buildNotesPad();
     void buildFieldCommands();
     void buildNearestTestSearch();
-    FlatSpeedButton* makeScrollButton(const QString& name, const QString& spokenName, const QString& glyph,
-                                      QWidget* parent, const QRect& place,
-                                      void (TForm1::*mouseDown)(Qt::MouseButton));
-    void scrollOneLine(FlatMemo* field, bool up);
     void putMark(const QString& digit);
     void buildSideMenus();
     void buildTitleAnimation();
@@ -304,18 +268,17 @@ private:
     void leaveSidePanel();
     bool handleSideMenuKey(QObject* watched, int key);
     void connectMainButtonClicks();
-    void showStatisticsWindow(QDialog* window);
-    void setCalendarDate(QDate date);
-    void onCalendarSelectionChanged();
-    void onCalendarClicked();
+    void showStatisticsWindow(SecondaryWindows::Window window);
+    void showModal(SecondaryWindows::Window window);
     void storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const;
     QString shownKey() const;
     bool entryFieldsEmpty() const;
 
-    Platform& m_platform;
-    bool m_closeStepStored = false; // the last close step stored the entry and the notes
-    bool m_settingCalendarFromCode = false;
-    bool m_dayChosenByThisClick = false;
+    WindowPlatform& m_platform;
+    SecondaryWindows* m_windows = nullptr;
+    NotesPad* m_notesPad = nullptr;
+    DiaryCalendar* m_calendar = nullptr;
+    bool m_closeStepStored = false;           // the last close step stored the entry and the notes
     QPointer<QWidget> m_focusBeforeSidePanel; // where Escape in the side panel gives the focus back
     FlatPanel* m_openingSubMenu = nullptr;    // the sub-menu growing now, if any
     int m_openingHeight = 0;                  // its full height

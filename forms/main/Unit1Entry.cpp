@@ -1,16 +1,16 @@
 // The entry editor: the calendar, the twenty fields of the day's entry and its date captions.
 
-#include <QCalendarWidget>
 #include <QLabel>
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
 #include "diary/DiaryFile.h"
 #include "diary/SchoolHolidays.h"
+#include "forms/main/DiaryCalendar.h"
 #include "forms/main/PolishDateCaption.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -60,13 +60,13 @@ void TForm1::SpeedButton1Click() {
         DiaryTable.edit(slot, [&](TDiaryEntry& entry) { storeFieldsInSlot(entry, key); });
     }
     EntryCount = DiaryTable.CountEntries();
-    markCalendarMonth(); // the marks follow the table, also when the file cannot be written
+    m_calendar->markMonth(); // the marks follow the table, also when the file cannot be written
     WriteDiaryFile(DiaryFilePath, DiaryTable, EntryCount);
 }
 
 void TForm1::KalendarzClick() {
     SpeedButton1Click();
-    const QString key = m_platform.regionalSettings().dateToStr(Kalendarz->selectedDate());
+    const QString key = m_platform.regionalSettings().dateToStr(m_calendar->selectedDate());
     Label2->setText(DatePrefix + key);
     ShowDateCaption();
     if (DiaryTable.FindEntry(key) != 0 || DiaryTable.entryBeyondTable(key) != nullptr) {
@@ -74,7 +74,7 @@ void TForm1::KalendarzClick() {
         return;
     }
     ClearEntryFields();
-    if (!isSchoolHoliday(Kalendarz->selectedDate()))
+    if (!isSchoolHoliday(m_calendar->selectedDate()))
         LadujClick();
 }
 
@@ -111,29 +111,4 @@ void TForm1::ClearEntryFields() {
     for (FlatEdit* edit : MarkEdits)
         edit->clear();
     RichEdit1->clear();
-}
-
-// The calendar offers only the days whose key fits the record (Unit1Layout.cpp): a day before or after
-// them selects the nearest one, a date that is no day leaves the selection as it is.
-void TForm1::setCalendarDate(QDate date) {
-    if (!date.isValid())
-        return;
-    m_settingCalendarFromCode = true;
-    Kalendarz->setSelectedDate(qBound(Kalendarz->minimumDate(), date, Kalendarz->maximumDate()));
-    m_settingCalendarFromCode = false;
-}
-
-// Every day the user chooses runs KalendarzClick once: a new day (mouse or keyboard) through the
-// selection, the day already shown through the click that did not change the selection.
-void TForm1::onCalendarSelectionChanged() {
-    if (m_settingCalendarFromCode)
-        return;
-    m_dayChosenByThisClick = true;
-    runGuarded(m_platform, [this] { KalendarzClick(); });
-}
-
-void TForm1::onCalendarClicked() {
-    if (!m_dayChosenByThisClick)
-        runGuarded(m_platform, [this] { KalendarzClick(); });
-    m_dayChosenByThisClick = false;
 }

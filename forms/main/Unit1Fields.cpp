@@ -1,5 +1,5 @@
 // Small commands on the entry's fields: a mark from a popup list, clearing groups of fields, and
-// scrolling a multi-line field by one line with the buttons beside it.
+// the buttons that scroll the note field "Inne" by a line.
 
 #include <functional>
 
@@ -12,26 +12,10 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
+#include "forms/main/LineScrollButton.h"
 #include "forms/main/Unit1.h"
-#include "platform/ProgramPicture.h"
 
 namespace {
-
-// Hands every mouse press on a control to its mouse-down handler, with the button pressed.
-class MouseDownFilter : public QObject {
-public:
-    MouseDownFilter(QObject* parent, std::function<void(Qt::MouseButton)> handler)
-        : QObject(parent), m_handler(std::move(handler)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            m_handler(static_cast<QMouseEvent*>(event)->button());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(Qt::MouseButton)> m_handler;
-};
 
 template <typename Handler>
 void addItem(TForm1* form, QMenu* menu, const char* name, const QString& caption, Handler handler) {
@@ -65,43 +49,12 @@ void TForm1::buildFieldCommands() {
     addItem(this, PopupMenu1, "Inne1", QStringLiteral("Inne"), &TForm1::Inne1Click);
     addItem(this, PopupMenu1, "Wszystko1", QStringLiteral("Wszystko"), &TForm1::Wszystko1Click);
 
-    SpeedButton6 = makeScrollButton(
+    SpeedButton6 = makeLineScrollButton(
         QStringLiteral("SpeedButton6"), QStringLiteral("Przewiń pole Inne w górę"),
-        QStringLiteral(":/images/scroll_up.png"), Panel2, {290, 20, 23, 22}, &TForm1::SpeedButton6MouseDown);
-    SpeedButton7 = makeScrollButton(QStringLiteral("SpeedButton7"), QStringLiteral("Przewiń pole Inne w dół"),
-                                    QStringLiteral(":/images/scroll_down.png"), Panel2, {290, 88, 23, 22},
-                                    &TForm1::SpeedButton7MouseDown);
-}
-
-FlatSpeedButton* TForm1::makeScrollButton(const QString& name, const QString& spokenName,
-                                          const QString& glyph, QWidget* parent, const QRect& place,
-                                          void (TForm1::*mouseDown)(Qt::MouseButton)) {
-    auto* button = new FlatSpeedButton(name, parent);
-    button->setAccessibleName(spokenName);
-    button->setGeometry(place);
-    button->setIcon(ProgramPicture::icon(glyph));
-    button->setIconSize(place.size());
-    button->installEventFilter(new MouseDownFilter(
-        button, [this, mouseDown](Qt::MouseButton pressed) { (this->*mouseDown)(pressed); }));
-    return button;
-}
-
-// The field scrolls once the press has been handled, by the request queued here; its caret, its
-// selection and the focus stay where they are.
-void TForm1::scrollOneLine(FlatMemo* field, bool up) {
-    const auto step = up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
-    QMetaObject::invokeMethod(
-        field, [field, step] { field->verticalScrollBar()->triggerAction(step); }, Qt::QueuedConnection);
-}
-
-void TForm1::SpeedButton6MouseDown(Qt::MouseButton button) {
-    if (button == Qt::LeftButton)
-        scrollOneLine(RichEdit1, true);
-}
-
-void TForm1::SpeedButton7MouseDown(Qt::MouseButton button) {
-    if (button == Qt::LeftButton)
-        scrollOneLine(RichEdit1, false);
+        QStringLiteral(":/images/scroll_up.png"), Panel2, {290, 20, 23, 22}, RichEdit1, true);
+    SpeedButton7 = makeLineScrollButton(
+        QStringLiteral("SpeedButton7"), QStringLiteral("Przewiń pole Inne w dół"),
+        QStringLiteral(":/images/scroll_down.png"), Panel2, {290, 88, 23, 22}, RichEdit1, false);
 }
 
 // The mark goes into the mark field that holds the window's focus, replacing what it held; the field

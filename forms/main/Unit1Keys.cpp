@@ -2,7 +2,6 @@
 // the days before and after the one on screen, and the side panel walked by the arrow keys.
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,9 +12,10 @@
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
+#include "forms/main/DiaryCalendar.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 void TForm1::buildShortcuts() {
     const struct {
@@ -46,11 +46,11 @@ void TForm1::storeEntryNow() {
 }
 
 void TForm1::showPreviousDay() {
-    ShowDayInCalendar(Kalendarz->selectedDate().addDays(-1));
+    ShowDayInCalendar(m_calendar->selectedDate().addDays(-1));
 }
 
 void TForm1::showNextDay() {
-    ShowDayInCalendar(Kalendarz->selectedDate().addDays(1));
+    ShowDayInCalendar(m_calendar->selectedDate().addDays(1));
 }
 
 void TForm1::showToday() {

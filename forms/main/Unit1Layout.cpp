@@ -2,6 +2,8 @@
 
 #include "forms/main/Unit1.h"
 
+#include "forms/main/DiaryCalendar.h"
+
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLocale>
@@ -22,7 +24,7 @@
 #include "controls/TitleLine.h"
 #include "diary/DiaryEntry.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -34,14 +36,6 @@ FlatEdit* makeEdit(const QString& name, const QString& spokenName, const QString
     edit->setMaxLength(maxLength);
     edit->setToolTip(hint);
     return edit;
-}
-
-// The days the calendar offers: those whose key fits a record's date field and reads back, from
-// 1 January 1900 to 31 December 9999 under the usual short date formats. Under a format whose keys
-// never fit the calendar keeps that span, and the keys are cut as the field's width demands.
-DaySpan daysWithFittingKeys(const RegionalSettings& regional) {
-    const DaySpan diaryDays{QDate(1900, 1, 1), QDate(9999, 12, 31)};
-    return regional.keyedDays(diaryDays, fieldSpan(DiaryField::EntryDate).capacity).value_or(diaryDays);
 }
 
 } // namespace
@@ -107,77 +101,9 @@ void TForm1::buildFrame() {
     Timer1->start();
 }
 
-void TForm1::buildCalendar() {
-    auto* border =
-        makePanel(QStringLiteral("KalendarzBorder"), FlatStyle::TitleBlue, Panel, {10, 8, 203, 155});
-    Kalendarz = new QCalendarWidget(border);
-    Kalendarz->setObjectName(QStringLiteral("Kalendarz"));
-    Kalendarz->setAccessibleName(QStringLiteral("Kalendarz"));
-    // Its own controls, named for a screen reader; the month arrows show only a picture.
-    const std::pair<const char*, const char*> parts[] = {{"qt_calendar_prevmonth", "Poprzedni miesiąc"},
-                                                         {"qt_calendar_nextmonth", "Następny miesiąc"},
-                                                         {"qt_calendar_calendarview", "Dni miesiąca"}};
-    for (const auto& [part, spokenName] : parts)
-        if (QWidget* control = Kalendarz->findChild<QWidget*>(QLatin1String(part)))
-            control->setAccessibleName(QString::fromUtf8(spokenName));
-    // The year's spin box there shows only while the year is being typed.
-    if (QWidget* navigation = Kalendarz->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
-        listOnlyVisibleControls(navigation);
-    Kalendarz->setGeometry(1, 1, 201, 153);
-    const DaySpan days = daysWithFittingKeys(m_platform.regionalSettings());
-    Kalendarz->setDateRange(days.first, days.last);
-    Kalendarz->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    Kalendarz->setFirstDayOfWeek(Qt::Monday);
-    Kalendarz->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-    Kalendarz->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    Kalendarz->setGridVisible(false);
-    Kalendarz->setToolTip(
-        QStringLiteral("To jest kalendarz. Z niego możesz wybierać wpis, który chcesz utworzyć lub zmienić. "
-                       "(Alt+← / Alt+→: poprzedni / następny dzień, Alt+Home: dzisiaj)"));
-
-    QPalette colors = Kalendarz->palette();
-    colors.setColor(QPalette::Base, FlatStyle::SkyBlue);
-    colors.setColor(QPalette::AlternateBase, FlatStyle::SkyBlue);
-    colors.setColor(QPalette::Window, FlatStyle::SkyBlue);
-    colors.setColor(QPalette::Text, FlatStyle::TextBlue);
-    colors.setColor(QPalette::Disabled, QPalette::Text, FlatStyle::PaleBlue); // neighbouring months
-    colors.setColor(QPalette::Highlight, FlatStyle::TitleBlue);
-    colors.setColor(QPalette::HighlightedText, FlatStyle::White);
-    Kalendarz->setPalette(colors);
-
-    QTextCharFormat dayFormat;
-    dayFormat.setForeground(FlatStyle::TextBlue);
-    dayFormat.setBackground(FlatStyle::SkyBlue);
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-        Kalendarz->setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(day), dayFormat);
-    QTextCharFormat headerFormat;
-    headerFormat.setForeground(FlatStyle::TitleBlue);
-    headerFormat.setBackground(FlatStyle::SkyBlue);
-    headerFormat.setFontWeight(QFont::Bold);
-    Kalendarz->setHeaderTextFormat(headerFormat);
-
-    // The navigation bar: 18 pixels of the title's blue (its background is the calendar's highlight)
-    // with sky-blue captions, also under the mouse and in the year's box; the program's style draws
-    // its buttons flat.
-    if (auto* bar = Kalendarz->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
-        bar->setFixedHeight(18);
-        QPalette barColors = bar->palette();
-        barColors.setColor(QPalette::ButtonText, FlatStyle::SkyBlue);
-        barColors.setColor(QPalette::HighlightedText, FlatStyle::SkyBlue);
-        barColors.setColor(QPalette::Text, FlatStyle::SkyBlue);
-        barColors.setColor(QPalette::Base, FlatStyle::TitleBlue);
-        bar->setPalette(barColors);
-    }
-
-    connect(Kalendarz, &QCalendarWidget::selectionChanged, this, &TForm1::onCalendarSelectionChanged);
-    connect(Kalendarz, &QCalendarWidget::clicked, this, &TForm1::onCalendarClicked);
-    connect(Kalendarz, &QCalendarWidget::currentPageChanged, this, &TForm1::markCalendarMonth);
-    if (auto* view = Kalendarz->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
-        view->viewport()->installEventFilter(this);
-}
-
 void TForm1::buildEntryEditor() {
-    buildCalendar();
+    m_calendar = new DiaryCalendar(m_platform, DiaryTable, Panel,
+                                   [this] { runGuarded(m_platform, [this] { KalendarzClick(); }); });
 
     Label2 = new QLabel(QStringLiteral("Data: "), this);
     Label2->setObjectName(QStringLiteral("Label2"));

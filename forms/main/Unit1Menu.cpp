@@ -11,8 +11,8 @@
 #include "controls/FlatPanel.h"
 #include "controls/FormControls.h"
 #include "forms/main/Unit1.h"
-#include "platform/Platform.h"
 #include "platform/TerminationWatcher.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The main window's side of the lesson plan: showing the plan window and filling a day's subjects.
 
-#include <QCalendarWidget>
-
 #include "controls/FlatEdit.h"
 #include "controls/FlatSpeedButton.h"
+#include "diary/LessonPlan.h"
+#include "forms/main/DiaryCalendar.h"
 #include "forms/main/Unit1.h"
-#include "forms/plan/Unit2.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -32,8 +31,7 @@ void TForm1::buildHiddenCommands() {
 }
 
 void TForm1::FlatSpeedButton1Click() {
-    if (UstawPlanLekcji != nullptr)
-        UstawPlanLekcji->exec();
+    showModal(SecondaryWindows::Window::LessonPlan);
 }
 
 void TForm1::LadujClick() {
@@ -41,15 +39,15 @@ void TForm1::LadujClick() {
 }
 
 void TForm1::LoadDaySubjects() {
-    if (UstawPlanLekcji == nullptr)
+    if (m_windows == nullptr)
         return;
-    UstawPlanLekcji->FormCreate();
-    const QString dayName = m_platform.regionalSettings().longDayName(Kalendarz->selectedDate());
+    const TLessonPlan& plan = m_windows->reloadedLessonPlan();
+    const QString dayName = m_platform.regionalSettings().longDayName(m_calendar->selectedDate());
     for (int day = 0; day < 5; ++day) {
         if (dayName != PlanDayNames[day])
             continue;
         for (int lesson = 1; lesson <= TLessonPlan::LessonsPerDay; ++lesson)
-            SubjectEdits[lesson - 1]->setText(UstawPlanLekcji->Plan.text(TLessonPlan::slotOf(day, lesson)));
+            SubjectEdits[lesson - 1]->setText(plan.text(TLessonPlan::slotOf(day, lesson)));
         return;
     }
 }

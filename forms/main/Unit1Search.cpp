@@ -7,7 +7,7 @@
 #include "diary/NearestTest.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 void TForm1::buildNearestTestSearch() {
     // Never seen: the side menu's "Najbliższy sprawdzian" runs its handler.

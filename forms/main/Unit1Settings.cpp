@@ -9,11 +9,10 @@
 #include "diary/BackupCopy.h"
 #include "diary/ProgramSettings.h"
 #include "forms/main/Unit1.h"
-#include "forms/settings/Unit8.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ void TForm1::ApplySettings() {
 
 void TForm1::FlatButton29Click() {
     InneMenu->resize(InneMenu->width(), 0);
-    if (Ustawienia != nullptr)
-        Ustawienia->exec();
+    showModal(SecondaryWindows::Window::Settings);
 }
 
 // A copy that cannot be made is reported, so that the pupil never believes in a copy that is not

@@ -1,50 +1,42 @@
 // The main window's side of the statistics: the "Statystyki" commands (the search and the exports
-// among them), the entry on screen as the
-// windows read it, and the calendar's marks of the visible month.
+// among them) and the entry on screen as the windows read it.
 
-#include <QCalendarWidget>
 #include <QLabel>
-#include <QTextCharFormat>
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "diary/DiaryStats.h"
-#include "forms/export/ExportWindow.h"
+#include "forms/main/DiaryCalendar.h"
 #include "forms/main/Unit1.h"
-#include "forms/search/SearchWindow.h"
-#include "forms/statistics/AveragesWindow.h"
-#include "forms/statistics/UpcomingTestsWindow.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
-
-namespace {
-
-const QColor TestDayColor(0xC0, 0x00, 0x00);
-
-} // namespace
+#include "platform/WindowPlatform.h"
 
 // The windows change nothing in the main window while they show, so their sub-menu shuts first.
-void TForm1::showStatisticsWindow(QDialog* window) {
+void TForm1::showStatisticsWindow(SecondaryWindows::Window window) {
     CollapseSubMenus();
-    if (window != nullptr)
-        window->exec();
+    showModal(window);
+}
+
+void TForm1::showModal(SecondaryWindows::Window window) {
+    if (m_windows != nullptr)
+        m_windows->showModal(window);
 }
 
 void TForm1::FlatButton31Click() {
-    showStatisticsWindow(averagesWindow);
+    showStatisticsWindow(SecondaryWindows::Window::Averages);
 }
 
 void TForm1::FlatButton32Click() {
-    showStatisticsWindow(upcomingTestsWindow);
+    showStatisticsWindow(SecondaryWindows::Window::UpcomingTests);
 }
 
 void TForm1::FlatButton33Click() {
-    showStatisticsWindow(searchWindow);
+    showStatisticsWindow(SecondaryWindows::Window::Search);
 }
 
 void TForm1::FlatButton34Click() {
-    showStatisticsWindow(exportWindow);
+    showStatisticsWindow(SecondaryWindows::Window::Export);
 }
 
 TDiaryEntry TForm1::EntryOnScreen() const {
@@ -68,27 +60,10 @@ ShownEntry TForm1::shownEntry() const {
 }
 
 DaySpan TForm1::calendarDays() const {
-    return {Kalendarz->minimumDate(), Kalendarz->maximumDate()};
+    return m_calendar->days();
 }
 
 void TForm1::ShowDayInCalendar(QDate date) {
-    setCalendarDate(date);
+    m_calendar->setDate(date);
     runGuarded(m_platform, [this] { KalendarzClick(); });
-}
-
-// Only the month on show carries formats; those of the month shown before are dropped.
-void TForm1::markCalendarMonth() {
-    const int year = Kalendarz->yearShown();
-    const int month = Kalendarz->monthShown();
-    const DiaryStats::MonthMarks marks =
-        DiaryStats::monthMarks(DiaryTable, m_platform.regionalSettings(), year, month);
-    Kalendarz->setDateTextFormat(QDate(), QTextCharFormat());
-    QTextCharFormat entryDay;
-    entryDay.setFontWeight(QFont::Bold);
-    for (int day : marks.entryDays)
-        Kalendarz->setDateTextFormat(QDate(year, month, day), entryDay);
-    QTextCharFormat testDay = entryDay;
-    testDay.setForeground(TestDayColor);
-    for (int day : marks.testDays)
-        Kalendarz->setDateTextFormat(QDate(year, month, day), testDay);
 }

@@ -5,7 +5,7 @@
 #include "controls/FlatPicture.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const QString PlanFileMissingMessage =
 
 } // namespace
 
-TUstawPlanLekcji::TUstawPlanLekcji(Platform& platform, QWidget* mainWindow)
+TUstawPlanLekcji::TUstawPlanLekcji(WindowPlatform& platform, QWidget* mainWindow)
     : FramedWindow(platform, mainWindow, {737, 343}, FlatStyle::White,
                    {QStringLiteral("Panel2"), QStringLiteral("Panel3"), QStringLiteral("Panel1"),
                     QStringLiteral("Panel6")}) {

@@ -17,7 +17,7 @@ class QLabel;
 
 class TUstawPlanLekcji : public FramedWindow {
 public:
-    TUstawPlanLekcji(Platform& platform, QWidget* mainWindow);
+    TUstawPlanLekcji(WindowPlatform& platform, QWidget* mainWindow);
 
     TLessonPlan Plan;
     QString PlanFilePath;

@@ -7,7 +7,7 @@
 #include "controls/FlatStyle.h"
 #include "forms/DiaryScreen.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void setValue(QLabel* label, const QString& text) {
 
 } // namespace
 
-Tdrukuj_wpis::Tdrukuj_wpis(Platform& platform, DiaryScreen* screen)
+Tdrukuj_wpis::Tdrukuj_wpis(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {500, 465},
                    FlatStyle::SkyBlue,
                    {QStringLiteral("Panel8"), QStringLiteral("Panel9"), QStringLiteral("Panel7"),

@@ -16,7 +16,7 @@ class DiaryScreen;
 
 class Tdrukuj_wpis : public FramedWindow {
 public:
-    Tdrukuj_wpis(Platform& platform, DiaryScreen* screen);
+    Tdrukuj_wpis(WindowPlatform& platform, DiaryScreen* screen);
 
     void FormShow();              // fills the labels from the main window
     void FlatSpeedButton2Click(); // "Drukuj"

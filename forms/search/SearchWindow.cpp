@@ -15,9 +15,9 @@
 #include "forms/DiaryScreen.h"
 #include "forms/WindowLook.h"
 #include "forms/search/SearchResults.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
-SearchWindow::SearchWindow(Platform& platform, DiaryScreen* screen)
+SearchWindow::SearchWindow(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {560, 380},
                    FlatStyle::White,
                    {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),

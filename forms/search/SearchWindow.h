@@ -27,7 +27,7 @@ class SearchResultsModel;
 
 class SearchWindow : public FramedWindow {
 public:
-    SearchWindow(Platform& platform, DiaryScreen* screen);
+    SearchWindow(WindowPlatform& platform, DiaryScreen* screen);
     ~SearchWindow() override;
 
     void windowShow();

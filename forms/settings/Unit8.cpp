@@ -12,7 +12,7 @@
 #include "forms/DiaryScreen.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ FlatPanel* makeEditFrame(const QString& name, const QRect& edit, QWidget* parent
 
 } // namespace
 
-TUstawienia::TUstawienia(Platform& platform, DiaryScreen* screen)
+TUstawienia::TUstawienia(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {366, 279},
                    FlatStyle::SkyBlue,
                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),

@@ -18,7 +18,7 @@ class DiaryScreen;
 
 class TUstawienia : public FramedWindow {
 public:
-    TUstawienia(Platform& platform, DiaryScreen* screen);
+    TUstawienia(WindowPlatform& platform, DiaryScreen* screen);
 
     QString SettingsFileName;
 

@@ -14,7 +14,7 @@
 #include "forms/main/PolishDateCaption.h"
 #include "forms/statistics/AveragesChart.h"
 #include "platform/DataFiles.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 
 } // namespace
 
-AveragesWindow::AveragesWindow(Platform& platform, DiaryScreen* screen)
+AveragesWindow::AveragesWindow(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {620, 400},
                    FlatStyle::White,
                    {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),

@@ -18,7 +18,7 @@ class DiaryScreen;
 
 class AveragesWindow : public FramedWindow {
 public:
-    AveragesWindow(Platform& platform, DiaryScreen* screen);
+    AveragesWindow(WindowPlatform& platform, DiaryScreen* screen);
 
     void windowShow();
     void showSchoolYear(int startYear);

@@ -14,9 +14,9 @@
 #include "platform/AutostartEntry.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
-UpcomingTestsWindow::UpcomingTestsWindow(Platform& platform, DiaryScreen* screen)
+UpcomingTestsWindow::UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {460, 368},
                    FlatStyle::White,
                    {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),

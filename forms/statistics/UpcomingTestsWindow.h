@@ -21,7 +21,7 @@ class DiaryScreen;
 
 class UpcomingTestsWindow : public FramedWindow {
 public:
-    UpcomingTestsWindow(Platform& platform, DiaryScreen* screen);
+    UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* screen);
 
     void windowShow();
     void testsTableActivated(int row);

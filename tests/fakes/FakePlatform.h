@@ -7,11 +7,11 @@
 #include <QList>
 #include <QStringList>
 
-#include "platform/Platform.h"
+#include "platform/WindowPlatform.h"
 
 // The desktop as tests see it: a fixed clock, boxes that are recorded instead of shown, input boxes
 // answered from a script and pauses that are counted, not slept.
-class FakePlatform : public Platform {
+class FakePlatform : public WindowPlatform {
 public:
     explicit FakePlatform(const QString& folder);
 

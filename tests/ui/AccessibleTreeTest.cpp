@@ -62,11 +62,11 @@ TEST(AccessibleTree, ControlsHaveTheirPolishNameAndTheirHintAsDescription) {
         {h.form->SubjectEdits[7], "Przedmiot 8"},
         {h.form->MarkEdits[0], "Ocena 1"},
         {h.form->RichEdit1, "Inne"},
-        {h.form->editor, "Notatki"},
-        {h.form->SpeedButton4, "Przewiń notatki w górę"},
+        {h.form->notesPad().field(), "Notatki"},
+        {h.form->findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton4")), "Przewiń notatki w górę"},
         {h.form->SpeedButton2, "Zamknij program"},
         {h.form->SpeedButton3, "Minimalizuj"},
-        {h.form->Kalendarz, "Kalendarz"},
+        {h.form->calendar().widget(), "Kalendarz"},
         {h.button("FlatButton6"), "Koniec"},
     };
     for (const auto& c : cases) {

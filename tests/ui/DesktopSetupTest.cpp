@@ -14,9 +14,9 @@
 #include <QTranslator>
 
 #include "platform/DesktopSetup.h"
-#include "platform/QtTranslations.h"
 #include "platform/ProgramPicture.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtTranslations.h"
 
 TEST(DesktopSetup, EveryPictureIsAlsoDrawnAtTwiceItsSize) {
     const QDir images(QStringLiteral(":/images"));

@@ -88,7 +88,7 @@ TEST(EntryEditor, ChoosingADayWithTheKeyboardIsADayChangeToo) {
     MainWindowHarness h;
     TForm1& form = h.start();
     QTest::keyClicks(form.Combobox1, QStringLiteral("Plastyka"));
-    auto* view = form.Kalendarz->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    auto* view = form.calendar().widget()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Right);
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-06"));
@@ -154,7 +154,7 @@ TEST(EntryEditor, AFailedSaveOnADayChangeLeavesTheFieldsWithTheirDay) {
     ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("dane.ekd")));
     h.clickDay(QDate(2004, 3, 10));
     EXPECT_EQ(h.platform.errors.size(), 1);
-    EXPECT_EQ(form.Kalendarz->selectedDate(), QDate(2004, 3, 10));
+    EXPECT_EQ(form.calendar().widget()->selectedDate(), QDate(2004, 3, 10));
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
     EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
     EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Religia"));
@@ -202,7 +202,7 @@ TEST(EntryEditor, TheCalendarOffersOnlyTheDaysWhoseKeyFitsTheRecord) {
         MainWindowHarness h;
         useKeyFormat(h, format);
         TForm1& form = h.start();
-        QCalendarWidget* calendar = form.Kalendarz;
+        QCalendarWidget* calendar = form.calendar().widget();
         EXPECT_EQ(calendar->minimumDate(), earliest);
         EXPECT_EQ(calendar->maximumDate(), latest);
         for (const auto& day : days) {
@@ -235,7 +235,7 @@ TEST(EntryEditor, TheCalendarsNavigationStopsAtTheFirstAndLastDay) {
     };
     MainWindowHarness h;
     TForm1& form = h.start();
-    QCalendarWidget* calendar = form.Kalendarz;
+    QCalendarWidget* calendar = form.calendar().widget();
     auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -280,7 +280,7 @@ TEST(EntryEditor, ATodayOutsideTheCalendarStartsOnItsNearestDay) {
             useKeyFormat(h, format);
             h.platform.todayDate = c.today;
             TForm1& form = h.start();
-            EXPECT_EQ(form.Kalendarz->selectedDate(), c.shown);
+            EXPECT_EQ(form.calendar().widget()->selectedDate(), c.shown);
             EXPECT_EQ(shownDay(h), c.shown);
             EXPECT_EQ(form.Label8->text(), QString::fromUtf8(c.caption));
             QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
@@ -301,7 +301,7 @@ TEST(EntryEditor, TheEarliestDayVisitedTwiceKeepsOneRecordWhoseKeyReadsBack) {
         useKeyFormat(h, format);
         h.prepareQuietStart();
         TForm1& form = h.start();
-        const QDate earliest = form.Kalendarz->minimumDate();
+        const QDate earliest = form.calendar().widget()->minimumDate();
         EXPECT_EQ(earliest, QDate(1900, 1, 1));
         h.clickDay(earliest); // stores today's empty day
         QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));

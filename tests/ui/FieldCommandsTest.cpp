@@ -138,7 +138,7 @@ TEST(ScrollButtons, ALeftPressScrollsOneLineLaterWithoutMovingCaretSelectionOrFo
         SCOPED_TRACE(c.button);
         MainWindowHarness h;
         TForm1& form = h.start();
-        FlatMemo* field = c.pad ? form.editor : form.RichEdit1;
+        FlatMemo* field = c.pad ? form.notesPad().field() : form.RichEdit1;
         field->setPlainText(manyLines(c.pad ? 60 : 20));
         QScrollBar* bar = field->verticalScrollBar();
         ASSERT_GT(bar->maximum(), 4);
@@ -176,12 +176,12 @@ TEST(ScrollButtons, ALeftPressScrollsOneLineLaterWithoutMovingCaretSelectionOrFo
 TEST(ScrollButtons, UpAtTheTopChangesNothing) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    form.editor->setPlainText(manyLines(60));
-    form.editor->verticalScrollBar()->setValue(0);
-    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    form.notesPad().field()->setPlainText(manyLines(60));
+    form.notesPad().field()->verticalScrollBar()->setValue(0);
+    QTest::mouseClick(form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton4")), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.editor->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(form.editor->text(), manyLines(60));
+    EXPECT_EQ(form.notesPad().field()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(form.notesPad().field()->text(), manyLines(60));
 }
 
 // The two notes scroll by their buttons only: a text longer than the field shows no scroll bar.

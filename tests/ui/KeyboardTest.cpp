@@ -55,7 +55,7 @@ TEST(Keyboard, F1CtrlPAndCtrlFOpenTheirWindowsFromAnyField) {
     for (const auto& c : cases) {
         for (QWidget* field :
              {static_cast<QWidget*>(h.form->Combobox3), static_cast<QWidget*>(h.form->MarkEdits[7]),
-              static_cast<QWidget*>(h.form->editor)}) {
+              static_cast<QWidget*>(h.form->notesPad().field())}) {
             SCOPED_TRACE(c.window->windowTitle().toStdString() + " from " +
                          field->objectName().toStdString());
             QApplication::setActiveWindow(h.form);
@@ -76,7 +76,7 @@ TEST(Keyboard, CtrlSStoresTheEntryOnScreenWithoutChangingTheDay) {
     EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject), QStringLiteral("Fizyka"));
     h.press(h.form->Combobox1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject), QStringLiteral("Chemia"));
-    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 5));
     EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-05"));
     EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Chemia"));
 }
@@ -87,24 +87,24 @@ TEST(Keyboard, AltArrowsStepThroughTheDaysAndAltHomeOrTheCalendarPictureComesBac
     test->setFocus();
     test->setText(QStringLiteral("Historia"));
     h.press(test, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 6));
+    EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 6));
     EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject),
               QStringLiteral("Historia")); // stored first
     EXPECT_EQ(test->text(), QString());
     h.press(test, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 5));
     EXPECT_EQ(test->text(), QStringLiteral("Historia"));
     h.press(h.form->RichEdit1, Qt::Key_Left, Qt::AltModifier);
     h.press(h.form->RichEdit1, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 3));
+    EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 3));
     h.press(h.form->SubjectEdits[0], Qt::Key_Home, Qt::AltModifier);
-    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 5));
     EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-05"));
 
     h.press(test, Qt::Key_Right, Qt::AltModifier);
-    ASSERT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 6));
+    ASSERT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 6));
     QTest::mouseClick(h.form->Image2, Qt::LeftButton);
-    EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 5));
     EXPECT_TRUE(h.form->Image2->toolTip().endsWith(QStringLiteral("(Alt+Home)")));
     EXPECT_TRUE(h.button("FlatButton12")->toolTip().endsWith(QStringLiteral("(F1)")));
     EXPECT_TRUE(h.button("FlatButton21")->toolTip().endsWith(QStringLiteral("(Ctrl+P)")));

@@ -57,10 +57,11 @@ void breakLine(FlatMemo* memo, const Break& way, const QString& after) {
 
 struct Memo {
     const char* name;
-    FlatMemo* TForm1::*control;
+    bool keptInNotesFile; // the notes pad's, not the entry's
+    FlatMemo* in(TForm1& form) const { return form.findChild<FlatMemo*>(QLatin1String(name)); }
 };
 
-const Memo Memos[] = {{"RichEdit1", &TForm1::RichEdit1}, {"editor", &TForm1::editor}};
+const Memo Memos[] = {{"RichEdit1", false}, {"editor", true}};
 
 // The stored bytes of the first record's note.
 QByteArray storedNote(const QByteArray& diary) {
@@ -72,8 +73,7 @@ QByteArray storedNote(const QByteArray& diary) {
 }
 
 QByteArray storedBytes(MainWindowHarness& h, const Memo& memo) {
-    return memo.control == &TForm1::editor ? readFileBytes(h.notesPath())
-                                           : storedNote(readFileBytes(h.diaryPath()));
+    return memo.keptInNotesFile ? readFileBytes(h.notesPath()) : storedNote(readFileBytes(h.diaryPath()));
 }
 
 } // namespace
@@ -85,7 +85,7 @@ TEST(LineBreak, EveryWayIsStoredAsCrLfAndShownAgainAfterARestart) {
         h.prepareQuietStart();
         TForm1& form = h.start();
         for (const Memo& memo : Memos) {
-            FlatMemo* field = form.*memo.control;
+            FlatMemo* field = memo.in(form);
             typeKeys(field, QStringLiteral("raz"));
             breakLine(field, way, QStringLiteral("dwa"));
             EXPECT_EQ(field->text(), QStringLiteral("raz\ndwa")) << memo.name;
@@ -101,7 +101,7 @@ TEST(LineBreak, EveryWayIsStoredAsCrLfAndShownAgainAfterARestart) {
 
         h.restart();
         for (const Memo& memo : Memos)
-            EXPECT_EQ((h.form->*memo.control)->text(), QStringLiteral("raz\ndwa"))
+            EXPECT_EQ(memo.in(*h.form)->text(), QStringLiteral("raz\ndwa"))
                 << memo.name << " after a restart";
     }
 }
@@ -115,13 +115,13 @@ TEST(LineBreak, BreaksOfDifferentWaysFollowingEachOtherAreEachOneLine) {
     QString shown = QStringLiteral("a");
     for (const Break& way : Breaks)
         for (const Memo& memo : Memos)
-            breakLine(form.*memo.control, way, QString());
+            breakLine(memo.in(form), way, QString());
     for (size_t i = 0; i < std::size(Breaks); ++i) {
         expected += "\r\n";
         shown += QLatin1Char('\n');
     }
     for (const Memo& memo : Memos) {
-        FlatMemo* field = form.*memo.control;
+        FlatMemo* field = memo.in(form);
         field->moveCursor(QTextCursor::Start);
         typeKeys(field, QStringLiteral("a"));
         EXPECT_EQ(field->text(), shown) << memo.name;
@@ -131,7 +131,7 @@ TEST(LineBreak, BreaksOfDifferentWaysFollowingEachOtherAreEachOneLine) {
         EXPECT_EQ(storedBytes(h, memo), expected) << memo.name;
     h.restart();
     for (const Memo& memo : Memos)
-        EXPECT_EQ((h.form->*memo.control)->text(), shown) << memo.name << " after a restart";
+        EXPECT_EQ(memo.in(*h.form)->text(), shown) << memo.name << " after a restart";
 }
 
 // The note holds 255 stored bytes: a break needs two of them, whichever way it comes.
@@ -186,7 +186,7 @@ TEST(LineBreak, ANoteRetypedToTheLinesItWasLoadedWithIsStoredWithCrLf) {
         TForm1& form = h.start();
         ASSERT_EQ(form.RichEdit1->text(), QStringLiteral("raz\ndwa"));
         for (const Memo& memo : Memos) {
-            FlatMemo* field = form.*memo.control;
+            FlatMemo* field = memo.in(form);
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(field, Qt::Key_Delete);
             typeKeys(field, QStringLiteral("raz"));

@@ -52,7 +52,10 @@ void MainWindowHarness::restart() {
 }
 
 void MainWindowHarness::clickDay(QDate date) {
-    QCalendarWidget* calendar = form->Kalendarz;
+    clickCalendarDay(form->calendar().widget(), date);
+}
+
+void clickCalendarDay(QCalendarWidget* calendar, QDate date) {
     calendar->setCurrentPage(date.year(), date.month());
     auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     QAbstractItemModel* model = view->model();

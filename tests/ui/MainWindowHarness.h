@@ -5,10 +5,13 @@
 #include <QPoint>
 #include <QTemporaryDir>
 
+#include "controls/FlatSpeedButton.h"
 #include "fakes/FakePlatform.h"
 #include "forms/ProgramWindows.h"
 #include "forms/about/Unit3.h"
 #include "forms/export/ExportWindow.h"
+#include "forms/main/DiaryCalendar.h"
+#include "forms/main/NotesPad.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
@@ -19,6 +22,7 @@
 
 class FlatButton;
 class FlatPanel;
+class QCalendarWidget;
 class QWidget;
 
 // A main window on a temporary program folder with the fake platform.
@@ -62,3 +66,7 @@ struct MainWindowHarness {
     // A mouse move without a button pressed, as the pointer passing over the control.
     static void hover(QWidget* control, QPoint at = {5, 5});
 };
+
+// Clicks the day in the calendar with the mouse, its month shown first; throws when the calendar does
+// not take it.
+void clickCalendarDay(QCalendarWidget* calendar, QDate date);

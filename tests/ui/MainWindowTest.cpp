@@ -43,7 +43,7 @@ TEST(MainWindow, FirstRunReportsTheMissingFilesAndClosingCreatesOneEmptyRecordAn
     EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
     EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
     EXPECT_EQ(form.Label12->text(), QStringLiteral("Piątek"));
-    EXPECT_EQ(form.Kalendarz->selectedDate(), QDate(2004, 3, 5));
+    EXPECT_EQ(form.calendar().widget()->selectedDate(), QDate(2004, 3, 5));
     EXPECT_EQ(h.fieldTexts().join(QString()), QString());
     EXPECT_EQ(QApplication::focusWidget(), form.Combobox1);
     EXPECT_EQ(form.Label11->text(), QStringLiteral("Czas:"));
@@ -98,8 +98,8 @@ TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
     EXPECT_FALSE(form.SpeedButton1->isVisible());
     EXPECT_EQ(form.FlatButton6->text(), QStringLiteral("Koniec"));
     EXPECT_EQ(form.FlatHint1->hintHidePause(), 100000);
-    EXPECT_EQ(form.Kalendarz->firstDayOfWeek(), Qt::Monday);
-    EXPECT_EQ(form.Kalendarz->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+    EXPECT_EQ(form.calendar().widget()->firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(form.calendar().widget()->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
 }
 
 // Every drawn pixel of the part of the widget inside the rectangle that is not the background.
@@ -118,7 +118,7 @@ TEST(MainWindow, CalendarDrawsItsTitleAndTheNeighbouringMonthsInTheirBlues) {
     TForm1& form = h.start();
     form.show();
     // March 2004 begins on a Monday: the first row holds the last week of February.
-    auto* days = form.Kalendarz->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    auto* days = form.calendar().widget()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     ASSERT_NE(days, nullptr);
     const QRect february23 = days->visualRect(days->model()->index(1, 1));
     const QList<QColor> neighbourInk = inkWithin(days->viewport(), february23, FlatStyle::SkyBlue);
@@ -126,7 +126,7 @@ TEST(MainWindow, CalendarDrawsItsTitleAndTheNeighbouringMonthsInTheirBlues) {
     for (const QColor& ink : neighbourInk) // #D6E6F8 on sky blue, never a grey
         EXPECT_GE(ink.blue() - ink.red(), 20) << ink.name().toStdString();
 
-    auto* bar = form.Kalendarz->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    auto* bar = form.calendar().widget()->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->height(), 18);
     const QList<QColor> titleInk = inkWithin(bar, bar->rect(), FlatStyle::TitleBlue);

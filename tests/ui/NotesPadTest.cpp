@@ -53,15 +53,16 @@ TEST(NotesPad, SitsUnderTheCalendarWithItsHintAndScrollButtons) {
         ASSERT_NE(control, nullptr) << p.name;
         EXPECT_EQ(control->geometry(), p.place) << p.name;
     }
-    EXPECT_EQ(form.editor->parentWidget(), form.Panel);
+    EXPECT_EQ(form.notesPad().field()->parentWidget(), form.Panel);
     EXPECT_EQ(form.SpeedButton6->parentWidget(), form.Panel2);
-    EXPECT_EQ(form.editor->toolTip(), QStringLiteral("Tutaj możesz wpiywać różne notatki"));
-    EXPECT_EQ(form.editor->maxLength(), 0);
-    EXPECT_EQ(form.editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(form.editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(form.editor->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    for (FlatSpeedButton* button :
-         {form.SpeedButton4, form.SpeedButton5, form.SpeedButton6, form.SpeedButton7})
+    EXPECT_EQ(form.notesPad().field()->toolTip(), QStringLiteral("Tutaj możesz wpiywać różne notatki"));
+    EXPECT_EQ(form.notesPad().field()->maxLength(), 0);
+    EXPECT_EQ(form.notesPad().field()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(form.notesPad().field()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.notesPad().field()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (FlatSpeedButton* button : {form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton4")),
+                                    form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton5")),
+                                    form.SpeedButton6, form.SpeedButton7})
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
 }
 
@@ -69,13 +70,13 @@ TEST(NotesPad, AMissingFileIsReportedOnceAndClosingCreatesIt) {
     NotesHarness h;
     TForm1& form = h.start();
     EXPECT_EQ(h.platform.messages, QStringList{NotesMissing});
-    EXPECT_TRUE(form.editor->toPlainText().isEmpty());
+    EXPECT_TRUE(form.notesPad().field()->toPlainText().isEmpty());
     ASSERT_TRUE(form.close());
     EXPECT_EQ(readFileBytes(h.notesPath()), QByteArray());
 
     h.restart(); // the 0-byte file loads as an empty pad without a message
     EXPECT_EQ(h.platform.messages, QStringList{NotesMissing});
-    EXPECT_TRUE(h.form->editor->toPlainText().isEmpty());
+    EXPECT_TRUE(h.form->notesPad().field()->toPlainText().isEmpty());
 }
 
 TEST(NotesPad, ADirectoryInThePlaceOfTheFileIsReportedAndTheWriteFailsAtClose) {
@@ -83,7 +84,7 @@ TEST(NotesPad, ADirectoryInThePlaceOfTheFileIsReportedAndTheWriteFailsAtClose) {
     ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("Notatki.ekd")));
     TForm1& form = h.start();
     EXPECT_EQ(h.platform.messages, QStringList{NotesMissing});
-    typeText(form.editor, QStringLiteral("kupić zeszyt"));
+    typeText(form.notesPad().field(), QStringLiteral("kupić zeszyt"));
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(h.platform.errors.size(), 1);
@@ -112,7 +113,7 @@ TEST(NotesPad, TheFileLoadsIntoThePadAndIsStoredBackAtClose) {
         writeFileBytes(h.notesPath(), c.file);
         TForm1& form = h.start();
         EXPECT_TRUE(h.platform.messages.isEmpty());
-        EXPECT_EQ(form.editor->text(), c.shown);
+        EXPECT_EQ(form.notesPad().field()->text(), c.shown);
         ASSERT_TRUE(form.close());
         EXPECT_EQ(readFileBytes(h.notesPath()), c.stored);
     }
@@ -122,12 +123,12 @@ TEST(NotesPad, TypedLinesAreStoredInWindows1250WithCrLf) {
     NotesHarness h;
     writeFileBytes(h.notesPath(), "stare");
     TForm1& form = h.start();
-    form.editor->setFocus();
-    form.editor->moveCursor(QTextCursor::End);
-    QTest::keyClick(form.editor, Qt::Key_Return);
-    QTest::keyClicks(form.editor, QStringLiteral("Zadanie z fizyki"));
-    QTest::keyClick(form.editor, Qt::Key_Return);
-    typeText(form.editor, QStringLiteral("gęślą jaźń"));
+    form.notesPad().field()->setFocus();
+    form.notesPad().field()->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.notesPad().field(), Qt::Key_Return);
+    QTest::keyClicks(form.notesPad().field(), QStringLiteral("Zadanie z fizyki"));
+    QTest::keyClick(form.notesPad().field(), Qt::Key_Return);
+    typeText(form.notesPad().field(), QStringLiteral("gęślą jaźń"));
     ASSERT_TRUE(form.close());
     EXPECT_EQ(readFileBytes(h.notesPath()),
               QByteArray("stare\r\nZadanie z fizyki\r\ng\xea\x9cl\xb9 ja\x9f\xf1"));
@@ -138,7 +139,7 @@ TEST(NotesPad, AFailedWriteAtCloseKeepsTheWindowOpenAndTheOldFileWhole) {
     const QByteArray old = "stare notatki";
     writeFileBytes(h.notesPath(), old);
     TForm1& form = h.start();
-    form.editor->setPlainText(QString(100000, QLatin1Char('n')));
+    form.notesPad().field()->setPlainText(QString(100000, QLatin1Char('n')));
     {
         FileSizeLimit limit(8192); // the entry fits, the notes do not
         EXPECT_FALSE(form.close());
@@ -146,7 +147,7 @@ TEST(NotesPad, AFailedWriteAtCloseKeepsTheWindowOpenAndTheOldFileWhole) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(h.platform.errors.size(), 1);
     EXPECT_EQ(readFileBytes(h.notesPath()), old);
-    EXPECT_EQ(form.editor->text().size(), 100000);
+    EXPECT_EQ(form.notesPad().field()->text().size(), 100000);
 
     EXPECT_TRUE(form.close()); // once the file can be written the program ends normally
     EXPECT_EQ(readFileBytes(h.notesPath()), QByteArray(100000, 'n'));
@@ -171,34 +172,34 @@ TEST(NotesPad, TheClipboardMenuActsOnThePadWhereverTheFocusIs) {
     NotesHarness h;
     TForm1& form = h.start();
     QStringList captions;
-    for (QAction* action : form.menu->actions())
+    for (QAction* action : form.notesPad().clipboardMenu()->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(captions,
               (QStringList{QStringLiteral("Wytnij"), QStringLiteral("Kopiuj"), QStringLiteral("Wklej"),
                            QStringLiteral("-"), QStringLiteral("Zaznacz wszystko")}));
 
-    form.editor->setPlainText(QStringLiteral("jeden dwa trzy"));
+    form.notesPad().field()->setPlainText(QStringLiteral("jeden dwa trzy"));
     form.Combobox1->setText(QStringLiteral("Chemia"));
     form.Combobox1->setFocus();
     form.Combobox1->selectAll();
     auto trigger = [&](const char* name) {
-        form.menu->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        form.notesPad().clipboardMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
     };
 
-    QTextCursor cursor = form.editor->textCursor();
+    QTextCursor cursor = form.notesPad().field()->textCursor();
     cursor.setPosition(6);
     cursor.setPosition(9, QTextCursor::KeepAnchor); // "dwa"
-    form.editor->setTextCursor(cursor);
+    form.notesPad().field()->setTextCursor(cursor);
     trigger("Kopiuj1");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("dwa"));
     trigger("Wytnij1");
-    EXPECT_EQ(form.editor->text(), QStringLiteral("jeden  trzy"));
+    EXPECT_EQ(form.notesPad().field()->text(), QStringLiteral("jeden  trzy"));
 
     QApplication::clipboard()->setText(QStringLiteral("cztery"));
     trigger("Zaznacz1");
-    EXPECT_EQ(form.editor->textCursor().selectedText(), QStringLiteral("jeden  trzy"));
+    EXPECT_EQ(form.notesPad().field()->textCursor().selectedText(), QStringLiteral("jeden  trzy"));
     trigger("Wklej1");
-    EXPECT_EQ(form.editor->text(), QStringLiteral("cztery"));
+    EXPECT_EQ(form.notesPad().field()->text(), QStringLiteral("cztery"));
 
     EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Chemia"));
     EXPECT_EQ(QApplication::focusWidget(), form.Combobox1);
@@ -208,8 +209,8 @@ TEST(NotesPad, ARightClickOnThePadOpensItsMenu) {
     NotesHarness h;
     TForm1& form = h.start();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            form.editor->viewport()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(form.editor->viewport(), &event);
-    EXPECT_TRUE(form.menu->isVisible());
-    form.menu->close();
+                            form.notesPad().field()->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(form.notesPad().field()->viewport(), &event);
+    EXPECT_TRUE(form.notesPad().clipboardMenu()->isVisible());
+    form.notesPad().clipboardMenu()->close();
 }

@@ -71,7 +71,7 @@ struct Field {
 std::vector<Field> fieldsOf(TForm1& form) {
     return {{"Combobox1", form.Combobox1, nullptr},
             {"RichEdit1", nullptr, form.RichEdit1},
-            {"editor", nullptr, form.editor}};
+            {"editor", nullptr, form.notesPad().field()}};
 }
 
 // One key press for each character, as a keyboard sends them (QTest::keyClicks passes Latin-1 only).
@@ -94,8 +94,8 @@ void pasteWithKeys(QWidget* target, const QString& text) {
 // "Paste" of the field's context menu: the edit's and the note's standard one, the notes pad's own.
 void pasteFromMenu(TForm1& form, const Field& field, const QString& text) {
     QApplication::clipboard()->setText(text);
-    if (field.memo == form.editor) {
-        form.menu->findChild<QAction*>(QStringLiteral("Wklej1"))->trigger();
+    if (field.memo == form.notesPad().field()) {
+        form.notesPad().clipboardMenu()->findChild<QAction*>(QStringLiteral("Wklej1"))->trigger();
         return;
     }
     QWidget* target = field.edit ? static_cast<QWidget*>(field.edit) : field.memo->viewport();
@@ -209,7 +209,7 @@ TEST(RefusedCharacters, ANoteKeepsItsLineBreaksAndASingleLineFieldRefusesThem) {
     h.restart();
     EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("razdwatrzy"));
     EXPECT_EQ(h.form->RichEdit1->text(), shownInNote);
-    EXPECT_EQ(h.form->editor->text(), shownInNote);
+    EXPECT_EQ(h.form->notesPad().field()->text(), shownInNote);
 }
 
 TEST(RefusedCharacters, WhatIsPastedGoesInAtTheCaretAndTheCaretFollowsIt) {
@@ -234,9 +234,9 @@ TEST(RefusedCharacters, WhatIsPastedGoesInAtTheCaretAndTheCaretFollowsIt) {
             field.setText(QStringLiteral("ab"), 1);
             int beeps = 0;
             field.setBeep([&beeps] { ++beeps; });
-            if (field.memo == form.editor) { // the notes pad's own menu
+            if (field.memo == form.notesPad().field()) { // the notes pad's own menu
                 QApplication::clipboard()->setText(pasted);
-                form.menu->findChild<QAction*>(QStringLiteral("Wklej1"))->trigger();
+                form.notesPad().clipboardMenu()->findChild<QAction*>(QStringLiteral("Wklej1"))->trigger();
             } else {
                 pasteWithKeys(field.widget(), pasted);
             }

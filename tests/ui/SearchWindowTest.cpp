@@ -145,7 +145,7 @@ TEST(SearchWindow, EnterTwiceOrADoubleClickShowsTheFoundDayAfterStoringTheOneOnS
             }
             EXPECT_FALSE(window.isVisible());
         });
-        EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 2, 10));
+        EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 2, 10));
         EXPECT_EQ(h.form->Combobox2->text(), QStringLiteral("ŻÓŁW błotny"));
         TDiaryEntry stored; // today's record, first in the file, with what was typed
         std::copy_n(readFileBytes(h.diaryPath()).constData(), TDiaryEntry::Size, stored.bytes.data());
@@ -157,7 +157,7 @@ TEST(SearchWindow, CtrlFOpensItFromAnyFieldAndEscapeOrZamknijClosesIt) {
     SearchHarness h;
     for (QWidget* field :
          {static_cast<QWidget*>(h.form->Combobox1), static_cast<QWidget*>(h.form->SubjectEdits[3]),
-          static_cast<QWidget*>(h.form->RichEdit1), static_cast<QWidget*>(h.form->editor)}) {
+          static_cast<QWidget*>(h.form->RichEdit1), static_cast<QWidget*>(h.form->notesPad().field())}) {
         SCOPED_TRACE(field->objectName().toStdString());
         QApplication::setActiveWindow(h.form);
         field->setFocus();

@@ -296,7 +296,7 @@ TEST(TestsWindow, ADoubleClickOrEnterShowsTheDayAfterStoringTheOneOnScreen) {
             }
             EXPECT_FALSE(window.isVisible());
         });
-        EXPECT_EQ(h.form->Kalendarz->selectedDate(), QDate(2004, 3, 20));
+        EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 20));
         EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-20"));
         EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Geografia"));
         // The day shown before was stored in its slot, with what was typed.
@@ -330,7 +330,7 @@ QStringList calendarMarks(QCalendarWidget* calendar) {
 
 TEST(CalendarMarks, OnlyTheVisibleMonthIsMarkedAndSavesAddTheirDays) {
     StatsHarness h;
-    QCalendarWidget* calendar = h.form->Kalendarz;
+    QCalendarWidget* calendar = h.form->calendar().widget();
     EXPECT_EQ(calendarMarks(calendar), strings({"2004-03-05BT", "2004-03-12B", "2004-03-20BT"}));
 
     calendar->setCurrentPage(2004, 4);

@@ -71,7 +71,7 @@ TEST(Termination, StoresTheEntryOnScreenAndTheNotesPad) {
     int closed = 0;
     TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
     QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
-    QTest::keyClicks(form.editor, QStringLiteral("zeszyt"));
+    QTest::keyClicks(form.notesPad().field(), QStringLiteral("zeszyt"));
 
     std::raise(SIGTERM);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
