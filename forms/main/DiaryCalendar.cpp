@@ -1,7 +1,9 @@
 #include "forms/main/DiaryCalendar.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -17,6 +19,7 @@
 namespace {
 
 const QColor TestDayColor(0xC0, 0x00, 0x00);
+const QColor DayOffFace = FlatStyle::White;
 
 // The days the calendar offers: those whose key fits a record's date field and reads back, from
 // 1 January 1900 to 31 December 9999 under the usual short date formats. Under a format whose keys
@@ -56,7 +59,9 @@ DiaryCalendar::DiaryCalendar(WindowPlatform& platform, const ::DiaryTable& table
     m_calendar->setGridVisible(false);
     m_calendar->setToolTip(
         QStringLiteral("To jest kalendarz. Z niego możesz wybierać wpis, który chcesz utworzyć lub zmienić. "
-                       "(Alt+← / Alt+→: poprzedni / następny dzień, Alt+Home: dzisiaj)"));
+                       "(Alt+← / Alt+→: poprzedni / następny dzień, Alt+Home: dzisiaj) "
+                       "Dni bez zajęć (święta, przerwy, ferie, Twoje dni wolne) mają białe tło; wskaż taki "
+                       "dzień, a zobaczysz, dlaczego jest wolny."));
 
     QPalette colors = m_calendar->palette();
     colors.setColor(QPalette::Base, FlatStyle::SkyBlue);
@@ -95,8 +100,11 @@ DiaryCalendar::DiaryCalendar(WindowPlatform& platform, const ::DiaryTable& table
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DiaryCalendar::onSelectionChanged);
     connect(m_calendar, &QCalendarWidget::clicked, this, &DiaryCalendar::onClicked);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &DiaryCalendar::markMonth);
-    if (auto* view = m_calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DiaryCalendar::describeSelectedDay);
+    if (auto* view = m_calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        m_days = view;
         view->viewport()->installEventFilter(this);
+    }
 }
 
 QDate DiaryCalendar::selectedDate() const {
@@ -121,20 +129,74 @@ void DiaryCalendar::markMonth() {
     const DiaryStats::MonthMarks marks =
         DiaryStats::monthMarks(m_table, m_platform.regionalSettings(), year, month);
     m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
-    QTextCharFormat entryDay;
-    entryDay.setFontWeight(QFont::Bold);
+    QHash<int, QTextCharFormat> formats;
+    const int days = QDate(year, month, 1).daysInMonth();
+    for (int day = 1; day <= days; ++day)
+        if (!dayOffReason(QDate(year, month, day)).isEmpty())
+            formats[day].setBackground(DayOffFace);
     for (int day : marks.entryDays)
-        m_calendar->setDateTextFormat(QDate(year, month, day), entryDay);
-    QTextCharFormat testDay = entryDay;
-    testDay.setForeground(TestDayColor);
-    for (int day : marks.testDays)
-        m_calendar->setDateTextFormat(QDate(year, month, day), testDay);
+        formats[day].setFontWeight(QFont::Bold);
+    for (int day : marks.testDays) {
+        formats[day].setFontWeight(QFont::Bold);
+        formats[day].setForeground(TestDayColor);
+    }
+    for (auto mark = formats.cbegin(); mark != formats.cend(); ++mark)
+        m_calendar->setDateTextFormat(QDate(year, month, mark.key()), mark.value());
 }
 
-// A new press on the days begins a new click.
+void DiaryCalendar::setSchool(SchoolCalendar school) {
+    m_school = std::move(school);
+    markMonth();
+    describeSelectedDay();
+}
+
+QString DiaryCalendar::dayOffReason(QDate date) const {
+    const CalendarDay day = m_school.day(date);
+    return day.kind == DayKind::Weekend ? QString() : day.reason;
+}
+
+void DiaryCalendar::describeSelectedDay() {
+    if (m_days != nullptr)
+        m_days->setAccessibleDescription(dayOffReason(m_calendar->selectedDate()));
+}
+
+// The day under a place of the days' view: a cell of the neighbouring months by its row, as the view
+// shows the number alone; no day on the headers.
+QDate DiaryCalendar::dateAt(const QPoint& place) const {
+    const auto* view = static_cast<QTableView*>(m_days);
+    const QModelIndex cell = view->indexAt(place);
+    if (!cell.isValid() || cell.row() < 1 || cell.column() < 1)
+        return {};
+    const int day = view->model()->data(cell).toInt();
+    QDate month(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    if (cell.row() <= 2 && day > 14)
+        month = month.addMonths(-1);
+    else if (cell.row() >= 4 && day < 15)
+        month = month.addMonths(1);
+    return QDate(month.year(), month.month(), day);
+}
+
+// A day without classes shows its reason as its hint, through the program's hints (which may be
+// switched off); any other place shows the calendar's own hint.
+bool DiaryCalendar::showDayHint(QEvent* event) {
+    QWidget* viewport = static_cast<QTableView*>(m_days)->viewport();
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString reason = dayOffReason(dateAt(help->pos()));
+    if (reason.isEmpty() || !viewport->toolTip().isEmpty())
+        return false;
+    viewport->setToolTip(reason);
+    QHelpEvent dayHint(QEvent::ToolTip, help->pos(), help->globalPos());
+    QCoreApplication::sendEvent(viewport, &dayHint);
+    viewport->setToolTip(QString());
+    return true;
+}
+
+// A new press on the days begins a new click; a hint asked for on a day off names its reason.
 bool DiaryCalendar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress)
         m_dayChosenByThisClick = false;
+    if (event->type() == QEvent::ToolTip && m_days != nullptr && showDayHint(event))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 

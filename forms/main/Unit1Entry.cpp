@@ -5,7 +5,6 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
 #include "diary/DiaryFile.h"
-#include "diary/SchoolHolidays.h"
 #include "forms/main/DiaryCalendar.h"
 #include "forms/main/PolishDateCaption.h"
 #include "forms/main/Unit1.h"
@@ -74,7 +73,7 @@ void TForm1::KalendarzClick() {
         return;
     }
     ClearEntryFields();
-    if (!isSchoolHoliday(m_calendar->selectedDate()))
+    if (m_calendar->school().prefillsLessons(m_calendar->selectedDate()))
         LadujClick();
 }
 

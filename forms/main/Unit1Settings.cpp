@@ -8,6 +8,7 @@
 #include "controls/FlatPanel.h"
 #include "diary/BackupCopy.h"
 #include "diary/ProgramSettings.h"
+#include "forms/main/DiaryCalendar.h"
 #include "forms/main/Unit1.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
@@ -25,8 +26,10 @@ const QString RestoreProgramMissingMessage = QStringLiteral("Nie można znaleź�
 // A delay that is not a whole number ends the apply with the standard conversion error: the animation
 // flag is then already set, the delay and the hints stay as they were. The delay used is held to
 // 0..1000 ms (the stored text stays as written): a larger one would hold the window for minutes at
-// every sub-menu.
+// every sub-menu. The school's days off (their own file) come first, whatever the delay holds.
 void TForm1::ApplySettings() {
+    m_calendar->setSchool(
+        SchoolCalendar(SchoolSettings::read(SchoolSettings::path(m_platform.programFolder()))));
     SettingsFileName = DataFiles::settingsPath(m_platform.programFolder());
     const ProgramSettings settings = ProgramSettings::read(SettingsFileName);
     MenuAnimation = ProgramSettings::isOn(settings.animation);

@@ -68,3 +68,19 @@ TEST(DiaryCalendar, MarksTheShownMonthsEntryDaysBoldAndTestDaysRedAndForgetsTheM
     widget->setCurrentPage(2004, 4); // the page change marks April, which has no entry
     EXPECT_NE(widget->dateTextFormat(QDate(2004, 3, 5)).fontWeight(), QFont::Bold);
 }
+
+TEST(DiaryCalendar, ADayWithoutClassesShowsWhiteWithItsReasonForTheHintAndTheScreenReader) {
+    CalendarOnPanel c;
+    c.calendar.setDate(QDate(2026, 11, 11));
+    QCalendarWidget* widget = c.calendar.widget();
+    const QWidget* days = widget->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
+    EXPECT_EQ(days->accessibleDescription(), QStringLiteral("Święto Niepodległości"));
+    EXPECT_EQ(widget->dateTextFormat(QDate(2026, 11, 11)).background().color(), QColor(Qt::white));
+    EXPECT_EQ(c.calendar.dayOffReason(QDate(2026, 11, 1)), QStringLiteral("Wszystkich Świętych"));
+
+    c.calendar.setDate(QDate(2026, 11, 14)); // a Saturday: days off every week are not marked
+    EXPECT_EQ(days->accessibleDescription(), QString());
+    EXPECT_FALSE(widget->dateTextFormat(QDate(2026, 11, 14)).hasProperty(QTextFormat::BackgroundBrush));
+    EXPECT_FALSE(widget->dateTextFormat(QDate(2026, 11, 12)).hasProperty(QTextFormat::BackgroundBrush));
+    EXPECT_EQ(c.chosen, 0);
+}

@@ -6,6 +6,7 @@
 
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
+#include "school/calendar/SchoolSettings.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -66,6 +67,40 @@ TEST(LoadDaySubjects, ANewSchoolDayTakesItsWeekdaysLessonsAndNothingElse) {
         others.remove(3, 8); // all but the subjects
         EXPECT_EQ(others, QStringList(12, QString()));
         EXPECT_TRUE(h.platform.messages.isEmpty());
+    }
+}
+
+// The school calendar's days off: a public holiday never takes the plan's lessons; with a voivodeship
+// chosen, no day off of any kind does; with none, the old rule and the public holidays decide.
+TEST(LoadDaySubjects, ADayOffOfTheSchoolCalendarTakesNoLessons) {
+    const struct {
+        QDate date;
+        bool voivodeshipChosen; // mazowieckie, with 14 October 2026 as the school's own day off
+        int day;                // plan column expected, -1 for none
+    } cases[] = {
+        {{2026, 11, 11}, false, -1}, // Święto Niepodległości, a Wednesday
+        {{2026, 11, 11}, true, -1},  {{2026, 11, 10}, false, 1}, {{2026, 11, 12}, true, 3},
+        {{2026, 6, 4}, false, -1}, // Boże Ciało: Easter 5 April 2026 + 60 days
+        {{2026, 4, 2}, false, 3},  // the Thursday of the Easter break: only with a voivodeship
+        {{2026, 4, 2}, true, -1},    {{2027, 2, 1}, false, 0}, // mazowieckie's winter holidays
+        {{2027, 2, 1}, true, -1},    {{2027, 2, 15}, true, 0},   {{2026, 10, 14}, false, 2},
+        {{2026, 10, 14}, true, -1},  {{2026, 12, 23}, true, -1}, // the Christmas break
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString() +
+                     (c.voivodeshipChosen ? " chosen" : " none"));
+        MainWindowHarness h;
+        h.prepareQuietStart();
+        writeFileBytes(h.planPath(), labelledPlan());
+        if (c.voivodeshipChosen) {
+            SchoolSettings school;
+            school.voivodeship = Voivodeship::Mazowieckie;
+            school.ownDaysOff.push_back({QDate(2026, 10, 14), QString()});
+            school.write(SchoolSettings::path(h.platform.programFolder()));
+        }
+        h.start();
+        h.clickDay(c.date);
+        EXPECT_EQ(subjectTexts(*h.form), lessonsOf(c.day));
     }
 }
 

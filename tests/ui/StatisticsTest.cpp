@@ -311,7 +311,8 @@ TEST(TestsWindow, ADoubleClickOrEnterShowsTheDayAfterStoringTheOneOnScreen) {
 
 namespace {
 
-// The calendar's date formats: every marked day, with "T" for a test's colour.
+// The calendar's date formats: every marked day, with "B" for bold, "T" for a test's colour and "W" for
+// the white face of a day without classes.
 QStringList calendarMarks(QCalendarWidget* calendar) {
     QStringList marks;
     const auto formats = calendar->dateTextFormat();
@@ -321,6 +322,8 @@ QStringList calendarMarks(QCalendarWidget* calendar) {
             mark += QLatin1Char('B');
         if (it.value().foreground().color() == QColor(0xC0, 0x00, 0x00))
             mark += QLatin1Char('T');
+        if (it.value().background().color() == QColor(Qt::white))
+            mark += QLatin1Char('W');
         marks << mark;
     }
     return marks;
@@ -333,8 +336,9 @@ TEST(CalendarMarks, OnlyTheVisibleMonthIsMarkedAndSavesAddTheirDays) {
     QCalendarWidget* calendar = h.form->calendar().widget();
     EXPECT_EQ(calendarMarks(calendar), strings({"2004-03-05BT", "2004-03-12B", "2004-03-20BT"}));
 
-    calendar->setCurrentPage(2004, 4);
-    EXPECT_EQ(calendarMarks(calendar), strings({"2004-04-02BT", "2004-04-05BT"}));
+    calendar->setCurrentPage(2004, 4); // Easter on 11 April: its break from Thursday 8 to Tuesday 13
+    EXPECT_EQ(calendarMarks(calendar), strings({"2004-04-02BT", "2004-04-05BT", "2004-04-08W", "2004-04-09W",
+                                                "2004-04-10W", "2004-04-11W", "2004-04-12W", "2004-04-13W"}));
     calendar->setCurrentPage(2004, 2);
     EXPECT_TRUE(calendarMarks(calendar).isEmpty());
 
