@@ -4,6 +4,7 @@
 #include "diary/DiaryTable.h"
 #include "diary/Reminders.h"
 #include "platform/DesktopNotifier.h"
+#include "school/calendar/SchoolCalendar.h"
 
 QString RemindResult::printed() const {
     return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -16,8 +17,9 @@ RemindResult findReminders(const ProgramPlace& place, QDate today) {
         result.status = ExitFailed;
         return result;
     }
-    result.lines = Reminders::lines(
-        today, DiaryStats::daysBetween(table, place.regional, today, Reminders::lastDay(today)));
+    const SchoolCalendar calendar(SchoolSettings::read(SchoolSettings::path(place.folder)));
+    const QDate last = calendar.nextSchoolDay(today);
+    result.lines = Reminders::lines(today, last, DiaryStats::daysBetween(table, place.regional, today, last));
     return result;
 }
 

@@ -16,9 +16,11 @@ struct RemindResult : CommandResult {
 };
 
 // `Vardel --remind`, first step: reads the diary beside the program (reading only, as the exports do)
-// and finds the tests and quizzes from `today` up to the next school day. Fails only on a diary that
-// cannot be read. The lines are printed before the notification is sent, so a desktop that never
-// answers cannot keep them from the terminal.
+// and finds the tests and quizzes from `today` up to the next school day, which the school calendar of
+// the school settings beside the program gives (Ustawienia/Szkola.ini, the defaults without it): past
+// weekends, holidays, breaks, the pupil's days off and, with a voivodeship chosen, the winter
+// holidays. Fails only on a diary that cannot be read. The lines are printed before the notification is sent,
+// so a desktop that never answers cannot keep them from the terminal.
 RemindResult findReminders(const ProgramPlace& place, QDate today);
 
 // The second step: the lines in one notification through `notifier`. Returns "" when a notification

@@ -6,10 +6,6 @@ namespace Reminders {
 
 namespace {
 
-bool isSchoolDay(QDate date) {
-    return date.dayOfWeek() <= 5;
-}
-
 // "Dziś", "Jutro", or the weekday's name for a later day.
 QString dayName(QDate today, QDate date) {
     static const char* const Weekdays[] = {"Poniedziałek", "Wtorek", "Środa",    "Czwartek",
@@ -24,18 +20,10 @@ QString dayName(QDate today, QDate date) {
 
 } // namespace
 
-QDate lastDay(QDate today) {
-    QDate day = today.addDays(1);
-    while (!isSchoolDay(day))
-        day = day.addDays(1);
-    return day;
-}
-
-QStringList lines(QDate today, const std::vector<DiaryStats::DiaryDay>& days) {
-    const QDate last = lastDay(today);
+QStringList lines(QDate today, QDate lastDay, const std::vector<DiaryStats::DiaryDay>& days) {
     std::vector<DiaryStats::DiaryDay> covered;
     for (const DiaryStats::DiaryDay& day : days)
-        if (day.date >= today && day.date <= last)
+        if (day.date >= today && day.date <= lastDay)
             covered.push_back(day);
     std::stable_sort(
         covered.begin(), covered.end(),

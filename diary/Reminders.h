@@ -10,14 +10,12 @@
 // What `Vardel --remind` tells the pupil: the tests and quizzes from today up to the next school day.
 namespace Reminders {
 
-// The last day a reminder covers: the first school day (Monday to Friday) after `today`. On a Friday
-// that is the Monday after, so the weekend is covered too; on a Saturday or Sunday, the Monday.
-QDate lastDay(QDate today);
-
-// One line per test or quiz of the days from `today` to lastDay(today), in date order, a day's test
-// before its quizzes: "Dziś: sprawdzian – Matematyka", "Jutro: kartkówka – Fizyka", then the
-// weekday's name ("Poniedziałek: sprawdzian – Historia"). Days outside that range are left out; a
+// One line per test or quiz of the days from `today` to `lastDay`, in date order, a day's test before
+// its quizzes: "Dziś: sprawdzian – Matematyka", "Jutro: kartkówka – Fizyka", then the weekday's name
+// ("Poniedziałek: sprawdzian – Historia"). `lastDay` is the first school day after today as the
+// school calendar knows it (SchoolCalendar::nextSchoolDay): on a Friday the Monday after, so the
+// weekend is covered too; before a holiday the day after it. Days outside that range are left out; a
 // field of blanks only holds no test.
-QStringList lines(QDate today, const std::vector<DiaryStats::DiaryDay>& days);
+QStringList lines(QDate today, QDate lastDay, const std::vector<DiaryStats::DiaryDay>& days);
 
 } // namespace Reminders

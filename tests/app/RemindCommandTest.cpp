@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/RemindCommand.h"
 #include "platform/DBusNotifier.h"
+#include "school/calendar/SchoolSettings.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -130,6 +131,34 @@ TEST_F(RemindCommandTest, AnUnreadableDiaryOrFolderFailsWithOnePolishLine) {
     EXPECT_EQ(result.message, QStringLiteral("Vardel: Nazwa folderu programu zawiera znaki… Zmień nazwę."));
     EXPECT_EQ(result.printed, QString());
     EXPECT_TRUE(notifier.sent.isEmpty());
+}
+
+// The school settings beside the program decide the next school day: on Tuesday 10 November 2026 the
+// reminder reaches Thursday across Independence Day, and with mazowieckie chosen it covers the winter
+// holidays 1–14 February 2027 up to Monday the 15th. Settings it cannot use count as none.
+TEST_F(RemindCommandTest, TheNextSchoolDayComesFromTheSchoolSettingsBesideTheProgram) {
+    lay(diaryOf({{"2026-11-12", "Matematyka", ""},
+                 {"2026-11-13", "Chemia", ""},
+                 {"2027-01-29", "Historia", ""},
+                 {"2027-02-15", "Fizyka", ""}}));
+    const QString settingsPath = SchoolSettings::path(folder);
+    EXPECT_EQ(remind(place, QDate(2026, 11, 10), notifier).printed,
+              QStringLiteral("Czwartek: sprawdzian – Matematyka\n"));
+    EXPECT_EQ(remind(place, QDate(2027, 1, 29), notifier).printed,
+              QStringLiteral("Dziś: sprawdzian – Historia\n"));
+
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Ustawienia")));
+    SchoolSettings mazowieckie;
+    mazowieckie.voivodeship = Voivodeship::Mazowieckie;
+    mazowieckie.write(settingsPath);
+    const QStringList before = folderFiles();
+    EXPECT_EQ(remind(place, QDate(2027, 1, 29), notifier).printed,
+              QStringLiteral("Dziś: sprawdzian – Historia\nPoniedziałek: sprawdzian – Fizyka\n"));
+    EXPECT_EQ(folderFiles(), before);
+
+    writeFileBytes(settingsPath, QByteArray("[Szkola]\r\nWojewodztwo=Mazowsze\r\n"));
+    EXPECT_EQ(remind(place, QDate(2027, 1, 29), notifier).printed,
+              QStringLiteral("Dziś: sprawdzian – Historia\n"));
 }
 
 // The real notifier without a session bus: it says so at once instead of starting a bus of its own.

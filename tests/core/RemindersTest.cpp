@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "diary/Reminders.h"
+#include "school/calendar/SchoolCalendar.h"
 #include "support/TestDiary.h"
 
 namespace {
 
-QStringList remindersOn(const DiaryTable& table, QDate today) {
-    return Reminders::lines(today, DiaryStats::everyDay(table, RegionalSettings::polishDefaults()));
+// The reminder's days as `Vardel --remind` takes them: up to the school calendar's next school day.
+QStringList remindersOn(const DiaryTable& table, QDate today,
+                        const SchoolCalendar& calendar = SchoolCalendar()) {
+    return Reminders::lines(today, calendar.nextSchoolDay(today),
+                            DiaryStats::everyDay(table, RegionalSettings::polishDefaults()));
 }
 
 } // namespace
@@ -44,7 +48,7 @@ TEST(Reminders, EachDayOfTheWeekRemindsOfTodayUpToTheNextSchoolDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(Reminders::lastDay(c.today), c.lastDay);
+        EXPECT_EQ(SchoolCalendar().nextSchoolDay(c.today), c.lastDay);
         QStringList expected;
         for (const char* line : c.lines)
             if (line != nullptr)
@@ -62,7 +66,7 @@ TEST(Reminders, ADaysTestComesBeforeItsQuizzesAndBlankFieldsHoldNone) {
         {"2005-01-01", {}, "    ", "", "   "},                  // blanks only
         {"2005-01-02", {}, "", "", "Żółć gęślą"},
     });
-    EXPECT_EQ(Reminders::lastDay(QDate(2004, 12, 31)), QDate(2005, 1, 3));
+    EXPECT_EQ(SchoolCalendar().nextSchoolDay(QDate(2004, 12, 31)), QDate(2005, 1, 3));
     EXPECT_EQ(remindersOn(table, QDate(2004, 12, 31)),
               strings({"Dziś: kartkówka – Fizyka", "Dziś: kartkówka – Język polski",
                        "Niedziela: kartkówka – Żółć gęślą", "Poniedziałek: sprawdzian – Matematyka",
@@ -75,4 +79,32 @@ TEST(Reminders, ADaysTestComesBeforeItsQuizzesAndBlankFieldsHoldNone) {
     EXPECT_TRUE(remindersOn(tableOf({{"2004-12-30", {}, "Historia"}, {"2005-01-05", {}, "Chemia"}}),
                             QDate(2004, 12, 31))
                     .isEmpty());
+}
+
+// Tuesday 10 November 2026: Independence Day on Wednesday, so the reminder reaches Thursday and names
+// it; Friday stays out.
+TEST(Reminders, AcrossAHolidayTheNextSchoolDayIsNamedByItsWeekday) {
+    const DiaryTable table = tableOf({{"2026-11-10", {}, "Polski"},
+                                      {"2026-11-11", {}, "", "Muzyka"},
+                                      {"2026-11-12", {}, "Matematyka"},
+                                      {"2026-11-13", {}, "Chemia"}});
+    EXPECT_EQ(remindersOn(table, QDate(2026, 11, 10)),
+              strings({"Dziś: sprawdzian – Polski", "Jutro: kartkówka – Muzyka",
+                       "Czwartek: sprawdzian – Matematyka"}));
+}
+
+// Friday 29 January 2027 before the winter holidays of mazowieckie (1–14 February): the reminder covers
+// them up to Monday 15 February. Without a voivodeship it stops at Monday 1 February.
+TEST(Reminders, AcrossTheWinterHolidaysOfTheVoivodeship) {
+    const DiaryTable table = tableOf({{"2027-01-29", {}, "Historia"},
+                                      {"2027-02-01", {}, "", "Biologia"},
+                                      {"2027-02-15", {}, "Fizyka"},
+                                      {"2027-02-16", {}, "Chemia"}});
+    SchoolSettings mazowieckie;
+    mazowieckie.voivodeship = Voivodeship::Mazowieckie;
+    EXPECT_EQ(remindersOn(table, QDate(2027, 1, 29), SchoolCalendar(mazowieckie)),
+              strings({"Dziś: sprawdzian – Historia", "Poniedziałek: kartkówka – Biologia",
+                       "Poniedziałek: sprawdzian – Fizyka"}));
+    EXPECT_EQ(remindersOn(table, QDate(2027, 1, 29)),
+              strings({"Dziś: sprawdzian – Historia", "Poniedziałek: kartkówka – Biologia"}));
 }
