@@ -35,8 +35,9 @@
 #include "school/calendar/PublicHolidays.h"
 #include "school/calendar/SchoolSettings.h"
 
-// Why a day has no classes. The order is that of precedence: a public holiday is named before the
-// pupil's own day off, which is named before a break, which is named before a weekend.
+// Why a day has no classes. A day that is several at once is named by the first of: a public holiday,
+// the pupil's own day off, a break or holidays, a weekend (Saturday 15 August in the summer holidays is
+// the Assumption; a Saturday in the Christmas break is the break).
 enum class DayKind : unsigned char {
     SchoolDay,
     Weekend,        // "Sobota", "Niedziela"
