@@ -158,5 +158,8 @@ int main(int argc, char** argv) {
     ok = save(*year.searchWindow, out, "search-window.png") && ok;
     ok = save(*year.exportWindow, out, "export-window.png") && ok;
     ok = save(*year.form, out, "main-window-calendar-marks.png") && ok;
+    // The school's days off of November 2026: All Saints' Day and Independence Day.
+    year.form->calendar().setDate(QDate(2026, 11, 20));
+    ok = save(*year.form, out, "main-window-days-off.png") && ok;
     return ok ? 0 : 1;
 }
