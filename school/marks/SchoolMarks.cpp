@@ -32,24 +32,32 @@ public:
         m_categories.fill(Category::Ordinary);
         const DiaryField fields[] = {DiaryField::TestSubject, DiaryField::QuizSubject1,
                                      DiaryField::QuizSubject2};
+        std::array<NameWords, 8> words;
+        bool wordsRead = false;
         for (DiaryField field : fields) {
             if (entry.storedBytes(field).isEmpty())
                 continue;
-            const QList<NameWords>& parts = names.field(entry.text(field));
+            const QList<NameWords> parts = names.field(entry.text(field));
             if (parts.isEmpty())
                 continue;
+            if (!wordsRead) {
+                for (int row = 0; row < 8; ++row)
+                    if (!subjects[row].isEmpty())
+                        words[size_t(row)] = names.subject(subjects[row]);
+                wordsRead = true;
+            }
             // Of the lessons the field names, those it names by the most words.
             std::array<int, 8> scores{};
             int best = 0;
             for (int row = 0; row < 8; ++row) {
-                if (!subjects[row].isEmpty())
-                    scores[row] = namingScore(parts, names.subject(subjects[row]));
-                best = qMax(best, scores[row]);
+                scores[size_t(row)] = namingScore(parts, words[size_t(row)]);
+                best = qMax(best, scores[size_t(row)]);
             }
             const Category named = field == DiaryField::TestSubject ? Category::Test : Category::Quiz;
             for (int row = 0; row < 8; ++row)
-                if (best > 0 && scores[row] == best && m_categories[row] == Category::Ordinary)
-                    m_categories[row] = named;
+                if (best > 0 && scores[size_t(row)] == best &&
+                    m_categories[size_t(row)] == Category::Ordinary)
+                    m_categories[size_t(row)] = named;
         }
     }
     Category of(int row) const { return m_categories[row - 1]; }
