@@ -89,8 +89,8 @@ BENCHMARK(BM_LoadDaySubjects)->Unit(benchmark::kMicrosecond);
 // "Wyczyść pola", the largest sub-menu, opened with no pause: 77 one-pixel steps, each repainted.
 void BM_OpenLargestSubMenu(benchmark::State& state) {
     BenchWindows w(DiaryTable::SlotCount);
-    w.form->MenuDelay = 0;
-    QWidget* button = w.form->FlatButton1;
+    w.form->sidePanel().setMotion({w.form->sidePanel().motion().animation, 0});
+    QWidget* button = w.form->findChild<QWidget*>(QStringLiteral("FlatButton1"));
     for (auto _ : state) {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);

@@ -116,11 +116,6 @@ void TForm1::Timer1Timer() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && handleSideMenuMouseMove(watched))
-        return true;
-    if (event->type() == QEvent::KeyPress &&
-        handleSideMenuKey(watched, static_cast<QKeyEvent*>(event)->key()))
-        return true;
     if (event->type() == QEvent::MouseButtonPress && watched == Image2 &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         showToday();

@@ -41,6 +41,7 @@ class FlatProgressBar;
 class FlatSpeedButton;
 class NotesPad;
 class DiaryCalendar;
+class SidePanel;
 class WindowPlatform;
 class QLabel;
 class QMenu;
@@ -78,8 +79,6 @@ public:
     void LoadDaySubjects();
 
     // Settings, applied from the settings file at start-up and after every store.
-    bool MenuAnimation = false;
-    int MenuDelay = 0;
     QString SettingsFileName;
     void ApplySettings() override;
     void FlatButton29Click(); // shuts InneMenu and shows the settings window modally
@@ -88,19 +87,9 @@ public:
     void Utwrzkopi1Click();   // copies dane.ekd into kopie under a name the pupil types
     void Wczytajkopi1Click(); // starts the restore program Kopia.exe and goes on at once
 
-    // Side menus. A sub-menu is shut (height 0) or open (its full height); it is between the two
-    // only while OpenSubMenu grows it one pixel a step, with the menu delay's pauses between steps
-    // (a second at most in all). The window handles input during the pauses; OpenSubMenu returns at
-    // the first of them.
-    void OpenSubMenu(FlatPanel* subMenu, int fullHeight);
-    int MenuStepPause() const;
+    // The side panel (SidePanel.h): its menus, their opening and the keyboard in them.
+    SidePanel& sidePanel() const { return *m_sidePanel; }
     void CollapseSubMenus();
-    void FlatButton17MouseMove();
-    void FlatButton1MouseMove();
-    void FlatButton5MouseMove();
-    void FlatButton22MouseMove();
-    void FlatButton9MouseMove();
-    void ppanelMouseMove();
     void FormMouseMove();
     void FlatButton18Click();
     void FlatButton19Click();
@@ -114,10 +103,8 @@ public:
     void FlatButton23Click();
     void FlatButton12Click();
     void FlatButton11Click();
-    int MenuStep = 0;
 
-    // Statistics: the sixth side menu, its four windows and the calendar's marks.
-    void FlatButton30MouseMove();
+    // Statistics: the windows of the sixth side menu.
     void FlatButton31Click(); // shows "Średnie ocen" modally
     void FlatButton32Click(); // shows "Sprawdziany" modally
     void FlatButton33Click(); // shows "Szukaj w dzienniku" modally; Ctrl+F anywhere in the window too
@@ -131,8 +118,6 @@ public:
     const ::DiaryTable& diaryTable() const override { return DiaryTable; }
     ShownEntry shownEntry() const override;
     DaySpan calendarDays() const override;
-    FlatButton* FlatButton30 = nullptr; // "Statystyki"
-    FlatPanel* StatystykiMenu = nullptr;
 
     // Keyboard (Unit1Keys.cpp): the shortcuts' commands besides the side menu's.
     void storeEntryNow();   // Ctrl+S: the store of a day change, without changing the day
@@ -171,17 +156,6 @@ public:
     FlatPanel* Panel2 = nullptr;
     FlatPanel* Panel4 = nullptr;
     FlatPanel* ppanel = nullptr;
-    FlatPanel* Panel8 = nullptr;
-    FlatButton* FlatButton17 = nullptr; // "Wpis"
-    FlatButton* FlatButton1 = nullptr;  // "Wyczyść pola"
-    FlatButton* FlatButton5 = nullptr;  // "Kopia zapasowa"
-    FlatButton* FlatButton22 = nullptr; // "Inne"
-    FlatButton* FlatButton9 = nullptr;  // "Pomoc"
-    FlatPanel* WpisMenu = nullptr;
-    FlatPanel* MenuWyczysc = nullptr;
-    FlatPanel* KopiaMenu = nullptr;
-    FlatPanel* InneMenu = nullptr;
-    FlatPanel* MenuPomoc = nullptr;
     FlatButton* FlatButton6 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Image1 = nullptr;
@@ -254,20 +228,6 @@ private:
     void buildSideMenus();
     void buildTitleAnimation();
     void buildShortcuts();
-    bool handleSideMenuMouseMove(QObject* watched);
-    void growSubMenu(unsigned opening, bool paused);
-    void stopSubMenuOpening();
-    // A main button of the side panel, its sub-menu and the handler that opens it.
-    struct SideMenuEntry {
-        FlatButton* button;
-        FlatPanel* subMenu;
-        void (TForm1::*open)();
-    };
-    QList<SideMenuEntry> sideMenuEntries() const;
-    void focusMainButton(int index);
-    void leaveSidePanel();
-    bool handleSideMenuKey(QObject* watched, int key);
-    void connectMainButtonClicks();
     void showStatisticsWindow(SecondaryWindows::Window window);
     void showModal(SecondaryWindows::Window window);
     void storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const;
@@ -278,9 +238,6 @@ private:
     SecondaryWindows* m_windows = nullptr;
     NotesPad* m_notesPad = nullptr;
     DiaryCalendar* m_calendar = nullptr;
-    bool m_closeStepStored = false;           // the last close step stored the entry and the notes
-    QPointer<QWidget> m_focusBeforeSidePanel; // where Escape in the side panel gives the focus back
-    FlatPanel* m_openingSubMenu = nullptr;    // the sub-menu growing now, if any
-    int m_openingHeight = 0;                  // its full height
-    unsigned m_subMenuOpening = 0;            // counts the openings begun and stopped
+    SidePanel* m_sidePanel = nullptr;
+    bool m_closeStepStored = false; // the last close step stored the entry and the notes
 };

@@ -1,5 +1,5 @@
 // The main window by keyboard: the shortcuts, each running its command as its side-menu button does,
-// the days before and after the one on screen, and the side panel walked by the arrow keys.
+// the days before and after the one on screen, and F10 into the side panel (SidePanel walks it).
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +13,7 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
 #include "forms/main/DiaryCalendar.h"
+#include "forms/main/SidePanel.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/WindowPlatform.h"
@@ -57,101 +58,7 @@ void TForm1::showToday() {
     ShowDayInCalendar(m_platform.today());
 }
 
-QList<TForm1::SideMenuEntry> TForm1::sideMenuEntries() const {
-    return {{FlatButton17, WpisMenu, &TForm1::FlatButton17MouseMove},
-            {FlatButton1, MenuWyczysc, &TForm1::FlatButton1MouseMove},
-            {FlatButton5, KopiaMenu, &TForm1::FlatButton5MouseMove},
-            {FlatButton22, InneMenu, &TForm1::FlatButton22MouseMove},
-            {FlatButton9, MenuPomoc, &TForm1::FlatButton9MouseMove},
-            {FlatButton30, StatystykiMenu, &TForm1::FlatButton30MouseMove}};
-}
-
 // F10: the focus goes to "Wpis" with its sub-menu open; Escape there gives it back.
 void TForm1::enterSidePanel() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr || !ppanel->isAncestorOf(focused))
-        m_focusBeforeSidePanel = focused;
-    focusMainButton(0);
-}
-
-void TForm1::focusMainButton(int index) {
-    const QList<SideMenuEntry> entries = sideMenuEntries();
-    const SideMenuEntry& entry = entries[(index + entries.size()) % entries.size()];
-    entry.button->setFocus(Qt::ShortcutFocusReason);
-    (this->*entry.open)();
-}
-
-void TForm1::leaveSidePanel() {
-    CollapseSubMenus();
-    QWidget* back = m_focusBeforeSidePanel != nullptr ? m_focusBeforeSidePanel.data() : Combobox1;
-    back->setFocus(Qt::ShortcutFocusReason);
-}
-
-namespace {
-
-// A sub-menu's buttons from the top down.
-QList<QPushButton*> subMenuButtons(FlatPanel* subMenu) {
-    QList<QPushButton*> buttons = subMenu->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-    std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->y() < b->y(); });
-    return buttons;
-}
-
-} // namespace
-
-// The arrow keys, Enter and Escape on a main button or a sub-menu button; true when the key was one
-// of them.
-bool TForm1::handleSideMenuKey(QObject* watched, int key) {
-    const QList<SideMenuEntry> entries = sideMenuEntries();
-    for (int index = 0; index < entries.size(); ++index) {
-        const SideMenuEntry& entry = entries[index];
-        if (watched == entry.button) {
-            switch (key) {
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                focusMainButton(index + (key == Qt::Key_Down ? 1 : -1));
-                return true;
-            case Qt::Key_Right:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                (this->*entry.open)();
-                if (!subMenuButtons(entry.subMenu).isEmpty())
-                    subMenuButtons(entry.subMenu).first()->setFocus(Qt::ShortcutFocusReason);
-                return true;
-            case Qt::Key_Escape:
-                leaveSidePanel();
-                return true;
-            }
-            return false;
-        }
-        const QList<QPushButton*> items = subMenuButtons(entry.subMenu);
-        const int item = static_cast<int>(items.indexOf(static_cast<QPushButton*>(watched)));
-        if (item < 0)
-            continue;
-        switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            const int next = (item + (key == Qt::Key_Down ? 1 : -1) + int(items.size())) % int(items.size());
-            items[next]->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // The command runs as a click runs it; then the focus goes back to where the pupil was.
-            items[item]->click();
-            leaveSidePanel();
-            return true;
-        case Qt::Key_Left:
-        case Qt::Key_Escape:
-            entry.button->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        return false;
-    }
-    return false;
-}
-
-// A click on a main button opens its sub-menu as the mouse moving onto it does.
-void TForm1::connectMainButtonClicks() {
-    for (const SideMenuEntry& entry : sideMenuEntries())
-        connect(entry.button, &QPushButton::clicked, this, entry.open);
+    m_sidePanel->enter();
 }

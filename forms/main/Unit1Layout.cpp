@@ -2,8 +2,6 @@
 
 #include "forms/main/Unit1.h"
 
-#include "forms/main/DiaryCalendar.h"
-
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLocale>
@@ -23,8 +21,10 @@
 #include "controls/FormControls.h"
 #include "controls/TitleLine.h"
 #include "diary/DiaryEntry.h"
+#include "forms/main/DiaryCalendar.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/WindowPlatform.h"
+#include "school/marks/MarkNotation.h"
 
 namespace {
 
@@ -146,8 +146,8 @@ void TForm1::buildEntryEditor() {
             makeEdit(QStringLiteral("Edit%1").arg(row), QStringLiteral("Przedmiot %1").arg(row),
                      QStringLiteral("Tutaj wpisz przedmiot..."), 20, Panel4, 0, top);
         const QString markName = row == 1 ? QStringLiteral("edit9") : QStringLiteral("Edit%1").arg(row + 8);
-        MarkEdits[row - 1] = makeEdit(markName, QStringLiteral("Ocena %1").arg(row),
-                                      QStringLiteral("Tutaj wpisz oceny..."), 20, Panel4, 128, top);
+        MarkEdits[row - 1] = makeEdit(markName, QStringLiteral("Ocena %1").arg(row), SchoolMarks::fieldHint(),
+                                      20, Panel4, 128, top);
     }
     Image3 = makePicture(QStringLiteral("Image3"), QStringLiteral(":/images/image3.png"), Panel2, 264, 133);
 

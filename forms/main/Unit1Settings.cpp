@@ -9,6 +9,7 @@
 #include "diary/BackupCopy.h"
 #include "diary/ProgramSettings.h"
 #include "forms/main/DiaryCalendar.h"
+#include "forms/main/SidePanel.h"
 #include "forms/main/Unit1.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
@@ -32,13 +33,16 @@ void TForm1::ApplySettings() {
         SchoolCalendar(SchoolSettings::read(SchoolSettings::path(m_platform.programFolder()))));
     SettingsFileName = DataFiles::settingsPath(m_platform.programFolder());
     const ProgramSettings settings = ProgramSettings::read(SettingsFileName);
-    MenuAnimation = ProgramSettings::isOn(settings.animation);
-    MenuDelay = std::clamp(StrToInt(settings.delay), 0, LongestMenuDelay);
+    SidePanel::Motion motion = m_sidePanel->motion();
+    motion.animation = ProgramSettings::isOn(settings.animation);
+    m_sidePanel->setMotion(motion);
+    motion.delay = std::clamp(StrToInt(settings.delay), 0, LongestMenuDelay);
+    m_sidePanel->setMotion(motion);
     FlatHint1->setHintsShown(ProgramSettings::isOn(settings.hints));
 }
 
 void TForm1::FlatButton29Click() {
-    InneMenu->resize(InneMenu->width(), 0);
+    m_sidePanel->shut(SidePanel::Inne);
     showModal(SecondaryWindows::Window::Settings);
 }
 

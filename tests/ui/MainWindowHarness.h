@@ -12,6 +12,7 @@
 #include "forms/export/ExportWindow.h"
 #include "forms/main/DiaryCalendar.h"
 #include "forms/main/NotesPad.h"
+#include "forms/main/SidePanel.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"

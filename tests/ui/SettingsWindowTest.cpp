@@ -161,8 +161,8 @@ TEST(SettingsWindow, StandardValuesStoredOnAFreshFileInTheStoreOrder) {
     EXPECT_EQ(readFileBytes(QStringLiteral(VARDEL_DEFAULT_SETTINGS)), StandardSettings);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(h.platform.errors.size(), 1); // the start-up's only
-    EXPECT_TRUE(h.form->MenuAnimation);
-    EXPECT_EQ(h.form->MenuDelay, 5);
+    EXPECT_TRUE(h.form->sidePanel().motion().animation);
+    EXPECT_EQ(h.form->sidePanel().motion().delay, 5);
 }
 
 TEST(SettingsWindow, ValuesAreReadAsStoredAndNumbersStoredAsNumbers) {
@@ -194,7 +194,7 @@ TEST(SettingsWindow, ValuesAreReadAsStoredAndNumbersStoredAsNumbers) {
         w.FlatSpeedButton4Click();
         EXPECT_EQ(h.read("Menu programu Vardel", "Opoznienie"), QLatin1String(d.stored));
         // The delay used is held to 0..1000 ms; the stored text stays as written.
-        EXPECT_EQ(h.form->MenuDelay, std::clamp(QByteArray(d.stored).toInt(), 0, 1000));
+        EXPECT_EQ(h.form->sidePanel().motion().delay, std::clamp(QByteArray(d.stored).toInt(), 0, 1000));
     }
     EXPECT_EQ(h.read("Przezroczystosc", "Wartosc"), QStringLiteral("230"));
     const QByteArray file = readFileBytes(h.settingsPath());
@@ -283,7 +283,7 @@ TEST(SettingsWindow, AFailedStoreKeepsTheWindowOpenAndAppliesNothing) {
     EXPECT_EQ(missingFolder.platform.errors,
               QStringList{QStringLiteral("Unable to write to ") + missingFolder.settingsPath()});
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(missingFolder.form->MenuDelay, 0);
+    EXPECT_EQ(missingFolder.form->sidePanel().motion().delay, 0);
     EXPECT_FALSE(QDir(missingFolder.folder.filePath(QStringLiteral("Ustawienia"))).exists());
 
     // A write that fails half-way through the store: the values written before it stay.
@@ -300,7 +300,7 @@ TEST(SettingsWindow, AFailedStoreKeepsTheWindowOpenAndAppliesNothing) {
     EXPECT_EQ(readFileBytes(halfWay.settingsPath()),
               QByteArray("[Vardel - Menu]\r\nAutostart=1\r\n[Pomoc - Vardel]\r\nDymki=1\r\n"));
     EXPECT_TRUE(u.isVisible());
-    EXPECT_FALSE(halfWay.form->MenuAnimation);
+    EXPECT_FALSE(halfWay.form->sidePanel().motion().animation);
 
     SettingsHarness readOnly(&StandardSettings);
     TUstawienia& v = readOnly.open();
@@ -312,7 +312,7 @@ TEST(SettingsWindow, AFailedStoreKeepsTheWindowOpenAndAppliesNothing) {
     EXPECT_EQ(readOnly.platform.errors.size(), 1);
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(readFileBytes(readOnly.settingsPath()), StandardSettings);
-    EXPECT_EQ(readOnly.form->MenuDelay, 5);
+    EXPECT_EQ(readOnly.form->sidePanel().motion().delay, 5);
 }
 
 TEST(SettingsWindow, DayAndMonthFieldsTakeTheRegionalDateSeparator) {
@@ -352,8 +352,8 @@ TEST(SettingsWindow, StartUpWithoutADelayReportsOnceAndKeepsHints) {
     const QByteArray noDelay = "[Pomoc - Vardel]\r\nDymki=0\r\n[Menu programu Vardel]\r\nAnimacja=1\r\n";
     SettingsHarness h(&noDelay);
     EXPECT_EQ(h.platform.errors, QStringList{QStringLiteral("'' is not a valid integer value")});
-    EXPECT_TRUE(h.form->MenuAnimation);
-    EXPECT_EQ(h.form->MenuDelay, 0);
+    EXPECT_TRUE(h.form->sidePanel().motion().animation);
+    EXPECT_EQ(h.form->sidePanel().motion().delay, 0);
     EXPECT_TRUE(h.form->FlatHint1->hintsShown());
     EXPECT_TRUE(h.platform.messages.isEmpty());
 

@@ -97,8 +97,7 @@ TEST(SideMenu, ASubMenuGrowsOnePixelAStepWithThePausesOfTheSettings) {
         SCOPED_TRACE(std::string(c.subMenu) + (c.animation ? " animated " : " plain ") +
                      std::to_string(c.delay));
         MenuHarness h;
-        h.form->MenuAnimation = c.animation;
-        h.form->MenuDelay = c.delay;
+        h.form->sidePanel().setMotion({c.animation, c.delay});
         QList<int> heightsAtPauses;
         h.platform.onDesktopCall = [&] { heightsAtPauses << h.menu(c.subMenu)->height(); };
         h.hover(h.button(c.mainButton));
@@ -116,8 +115,7 @@ TEST(SideMenu, ASubMenuGrowsOnePixelAStepWithThePausesOfTheSettings) {
 
 TEST(SideMenu, OpeningOneShutsTheOthersAndAnOpenOneIsNotRestarted) {
     MenuHarness h;
-    h.form->MenuAnimation = true;
-    h.form->MenuDelay = 5;
+    h.form->sidePanel().setMotion({true, 5});
     h.hover(h.button("FlatButton17"));
     EXPECT_EQ(h.menuHeights(), (QList<int>{60, 0, 0, 0, 0}));
     h.platform.pauses.clear();
@@ -147,8 +145,7 @@ TEST(SideMenu, AtTheLongestDelayASubMenuOpensWithinASecondAndTheWindowTakesKeysM
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.subMenu) + (c.animation ? " animated" : " plain"));
         MenuHarness h;
-        h.form->MenuAnimation = c.animation;
-        h.form->MenuDelay = 1000;
+        h.form->sidePanel().setMotion({c.animation, 1000});
         h.platform.deferPauses = true;
         FlatEdit* field = h.form->Combobox1;
         field->setFocus();
@@ -177,8 +174,7 @@ TEST(SideMenu, AtTheLongestDelayASubMenuOpensWithinASecondAndTheWindowTakesKeysM
 // and its opening stops there.
 TEST(SideMenu, WhileASubMenuOpensThePointerOnItsPlaceKeepsItAndAMoveElsewhereStopsIt) {
     MenuHarness h;
-    h.form->MenuAnimation = true;
-    h.form->MenuDelay = 1000;
+    h.form->sidePanel().setMotion({true, 1000});
     h.platform.deferPauses = true;
     h.hover(h.button("FlatButton17"));          // "Wpis": its sub-menu from 72 to 132
     h.hover(h.button("FlatButton1"), {50, 10}); // "Wyczyść pola" at 80, beneath it

@@ -65,8 +65,7 @@ TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
     }
     EXPECT_TRUE(h.button("FlatButton33")->toolTip().endsWith(QStringLiteral("(Ctrl+F)")));
 
-    h.form->MenuAnimation = true;
-    h.form->MenuDelay = 5;
+    h.form->sidePanel().setMotion({true, 5});
     h.hover(h.button("FlatButton17"));
     ASSERT_EQ(h.menu("WpisMenu")->height(), 60);
     h.platform.pauses.clear();

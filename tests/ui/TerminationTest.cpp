@@ -150,15 +150,15 @@ TEST(Termination, ARequestWhileASubMenuOpensStopsItAndTheCloseStepRuns) {
     int closed = 0;
     TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
     QTest::keyClicks(form.Combobox1, QStringLiteral("Biologia"));
-    form.MenuDelay = 1000;
+    form.sidePanel().setMotion({form.sidePanel().motion().animation, 1000});
     h.platform.onDesktopCall = [&] {
         if (h.platform.pauses.size() == 3)
             std::raise(SIGTERM);
     };
-    form.FlatButton5MouseMove(); // "Kopia zapasowa"
+    form.sidePanel().open(SidePanel::Kopia); // "Kopia zapasowa"
     h.platform.onDesktopCall = nullptr;
     EXPECT_EQ(h.platform.pauses.size(), 3);
-    EXPECT_LT(form.KopiaMenu->height(), 39);
+    EXPECT_LT(h.menu("KopiaMenu")->height(), 39);
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }));
     EXPECT_EQ(storedTestSubject(h.diaryPath()), QStringLiteral("2004-03-05 Biologia"));
 }
