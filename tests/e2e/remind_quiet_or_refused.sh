@@ -12,7 +12,7 @@ source "$here/lib/remind.sh"
 
 lay_program_folder "$1"
 
-write_diary "$PROGRAM/dane.ekd" "$(date +%Y-%m-%d)|   ||  " "$(date -d '+5 days' +%Y-%m-%d)|Historia|Chemia|" \
+write_diary "$PROGRAM/dane.ekd" "$(date +%Y-%m-%d)|   ||  " "$(date -d '+100 days' +%Y-%m-%d)|Historia|Chemia|" \
     "$(date -d '-1 day' +%Y-%m-%d)|Fizyka||"
 start_xvfb # for dunst only
 before=$(folder_snapshot "$PROGRAM")

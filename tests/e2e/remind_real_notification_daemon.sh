@@ -17,7 +17,7 @@ lay_program_folder "$1"
 
 today=$(date +%Y-%m-%d)
 tomorrow=$(date -d tomorrow +%Y-%m-%d)
-later=$(date -d '+10 days' +%Y-%m-%d) # past the next school day, whatever today is
+later=$(date -d '+100 days' +%Y-%m-%d) # past the next school day whatever today is, the summer too
 write_diary "$PROGRAM/dane.ekd" "$later|Historia||" "$tomorrow|Matematyka||" "$today|| Fizyka <b>&</b> |   "
 expected=$'Dziś: kartkówka \u2013 Fizyka <b>&</b>\nJutro: sprawdzian \u2013 Matematyka'
 
