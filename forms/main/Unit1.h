@@ -1,25 +1,23 @@
 #pragma once
 
-// The main window. It owns the diary table (DiaryTable, EntryCount) and is the only writer of the
-// diary file dane.ekd beside the program: the file is read once while the window is created and
-// rewritten whole by every save. A save runs when the user picks a day in Kalendarz and when the
-// window closes; the fields always show the day whose key is in the hidden label Label2.
-// The lesson-plan window owns the plan and plan.ekd; LoadDaySubjects asks it to read the file again
-// and copies a weekday's lessons. The secondary windows are reached only through SecondaryWindows.
-// The notes pad (NotesPad) is a text of its own, kept in Notatki.ekd beside the program: read while the
-// window is created, before the diary, and written when it closes, after the entry.
-// The mark popup, the clearing commands and the scroll buttons: Unit1Fields.cpp; the search for the
-// nearest test: Unit1Search.cpp.
-// Every command is reached through the side panel ppanel: hovering a main button slides its sub-menu
-// down, a sub-menu button runs its command.
-// Layout: Unit1Layout.cpp; frame, clock and closing: Unit1.cpp; entry editor: Unit1Entry.cpp;
-// lesson plan: Unit1Plan.cpp; print preview, About window and web site: Unit1About.cpp; settings
-// and backup copies: Unit1Settings.cpp; side menus: Unit1Menu.cpp (commands: Unit1MenuCommands.cpp);
-// title animation: Unit1Title.cpp; keyboard shortcuts: Unit1Keys.cpp.
-// The statistics windows averagesWindow and upcomingTestsWindow, the search window and the export
-// window read the table and the fields on screen and store nothing; the calendar marks the visible month's
-// days with an entry or a test (Unit1Stats.cpp). Ustawienia/Ustawienia.ini (diary/ProgramSettings) is stored
-// only by the settings window Ustawienia; ApplySettings and averagesWindow (the school year's days) read it.
+// The main window, a facade over its parts. It owns the diary table (DiaryTable, EntryCount) and is
+// the only writer of the diary file dane.ekd beside the program: the file is read once while the
+// window is created and rewritten whole by every save. A save runs when the user picks a day in the
+// calendar and when the window closes; the fields always show the day whose key is in the hidden label
+// Label2.
+// Its parts, each with its own controls and state: the calendar with its marks and the school's days
+// off (DiaryCalendar), the side panel's menus (SidePanel, whose commands are this window's
+// FlatButtonNNClick handlers, Unit1MenuCommands.cpp), the notes pad kept in Notatki.ekd (NotesPad).
+// The entry's fields, their captions and their small commands (the mark list, the clearing commands,
+// the note's scroll buttons) are still laid and handled here: Unit1Layout.cpp, Unit1Entry.cpp,
+// Unit1Fields.cpp.
+// The other windows are reached only through SecondaryWindows: the lesson plan (LoadDaySubjects asks
+// for it read again and copies a weekday's lessons, Unit1Plan.cpp), the print preview and the About
+// window (Unit1About.cpp), the settings window, which alone stores Ustawienia/Ustawienia.ini
+// (ApplySettings reads it, Unit1Settings.cpp, with the backup copies), and the statistics, search and
+// export windows, which read the table and the entry on screen and store nothing (Unit1Stats.cpp).
+// Frame, clock and closing: Unit1.cpp; title animation: Unit1Title.cpp; keyboard shortcuts:
+// Unit1Keys.cpp; the search for the nearest test: Unit1Search.cpp.
 
 #include <array>
 
