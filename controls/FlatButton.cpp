@@ -38,4 +38,12 @@ void FlatButton::paintEvent(QPaintEvent*) {
     FlatStyle::paintFlatButton(
         painter, rect(), face, m_colors.border,
         isEnabled() ? caption : palette().color(QPalette::Disabled, QPalette::ButtonText), text());
+    if (m_boxEdgeRow >= 0 && m_boxEdgeRow < height())
+        painter.fillRect(0, m_boxEdgeRow, width(), 1, m_boxEdgeColor);
+}
+
+void FlatButton::setBoxEdgeRow(int row, const QColor& color) {
+    m_boxEdgeRow = row;
+    m_boxEdgeColor = color;
+    update();
 }

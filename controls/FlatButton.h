@@ -25,9 +25,15 @@ public:
     FlatButton(const QString& name, const QString& caption, QWidget* parent,
                const FlatButtonColors& colors = FlatButtonColors::standard());
 
+    // A line of the box the button lies in, drawn over the button's face at its row `row`: the box's
+    // edge where the button reaches it. None while `row` is outside the button.
+    void setBoxEdgeRow(int row, const QColor& color);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     FlatButtonColors m_colors;
+    int m_boxEdgeRow = -1;
+    QColor m_boxEdgeColor;
 };

@@ -119,6 +119,9 @@ void SidePanel::buildSubMenus() {
             button->setGeometry(1, itemTop, MenuWidth - 2, 20);
             button->setToolTip(item.hint);
             button->installEventFilter(this); // the arrow keys, Enter and Escape
+            // The last button reaches the box's bottom edge in most sub-menus: the edge is drawn over
+            // it, so that the main button under the box does not look like one of its commands.
+            button->setBoxEdgeRow(fullHeight - 1 - itemTop, FlatStyle::TitleBlue);
             itemTop += step;
         }
         menu->raise(); // an open sub-menu lies over the main buttons below it

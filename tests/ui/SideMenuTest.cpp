@@ -13,6 +13,7 @@
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
+#include "controls/FlatStyle.h"
 #include "controls/TitleLine.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
@@ -322,4 +323,58 @@ TEST(SideMenu, ARightClickOnClearFieldsOffersTheClearingCommands) {
     QApplication::sendEvent(h.button("FlatButton1"), &rightClick);
     EXPECT_TRUE(h.form->PopupMenu1->isVisible());
     h.form->PopupMenu1->close();
+}
+
+// An open sub-menu's box is closed by its blue bottom edge, also where its last command reaches the
+// box's last row: otherwise the main button right under it ("Pomoc" under "Wyczyść pola") looks like
+// one more of its commands.
+TEST(SideMenu, AnOpenSubMenusBoxIsClosedByItsBottomEdge) {
+    const struct {
+        const char* mainButton;
+        const char* subMenu;
+    } cases[] = {
+        {"FlatButton17", "WpisMenu"}, {"FlatButton1", "MenuWyczysc"}, {"FlatButton5", "KopiaMenu"},
+        {"FlatButton22", "InneMenu"}, {"FlatButton9", "MenuPomoc"},   {"FlatButton30", "StatystykiMenu"},
+    };
+    MenuHarness h;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subMenu);
+        h.hover(h.button(c.mainButton));
+        FlatPanel* subMenu = h.menu(c.subMenu);
+        const QImage box = subMenu->grab().toImage();
+        const int bottom = box.height() - 1;
+        ASSERT_GT(bottom, 0);
+        int blue = 0;
+        for (int x = 0; x < box.width(); ++x)
+            blue += box.pixelColor(x, bottom) == FlatStyle::TitleBlue ? 1 : 0;
+        EXPECT_EQ(blue, box.width());
+    }
+}
+
+// The side panel looks as it did before a command once the command is over: no sub-menu left open
+// or drawn, no button left highlighted.
+TEST(SideMenu, EveryCommandLeavesThePanelAsItWasAtRest) {
+    const struct {
+        const char* mainButton;
+        const char* item;
+    } commands[] = {
+        {"FlatButton17", "FlatButton18"}, {"FlatButton17", "FlatButton19"}, {"FlatButton17", "FlatButton21"},
+        {"FlatButton1", "FlatButton13"},  {"FlatButton1", "FlatButton14"},  {"FlatButton1", "FlatButton15"},
+        {"FlatButton1", "FlatButton16"},  {"FlatButton5", "FlatButton7"},   {"FlatButton5", "FlatButton8"},
+        {"FlatButton22", "FlatButton23"}, {"FlatButton22", "FlatButton29"}, {"FlatButton9", "FlatButton12"},
+        {"FlatButton9", "FlatButton11"},  {"FlatButton30", "FlatButton31"}, {"FlatButton30", "FlatButton32"},
+        {"FlatButton30", "FlatButton33"}, {"FlatButton30", "FlatButton34"},
+    };
+    MenuHarness h;
+    const QImage atRest = h.form->ppanel->grab().toImage();
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.item);
+        QTimer::singleShot(0, h.form, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        h.hover(h.button(c.mainButton));
+        QTest::mouseClick(h.button(c.item), Qt::LeftButton);
+        EXPECT_EQ(h.form->ppanel->grab().toImage(), atRest);
+    }
 }
