@@ -10,6 +10,7 @@
 #include "controls/FormControls.h"
 #include "diary/ProgramSettings.h"
 #include "forms/DiaryScreen.h"
+#include "forms/school/SchoolCalendarWindow.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/WindowPlatform.h"
@@ -59,6 +60,8 @@ TUstawienia::TUstawienia(WindowPlatform& platform, DiaryScreen* screen)
     setWindowTitle(QStringLiteral("Ustawienia"));
     FormCreate();
 }
+
+TUstawienia::~TUstawienia() = default;
 
 void TUstawienia::createControls() {
     buildControls();
@@ -124,6 +127,17 @@ void TUstawienia::FlatSpeedButton1Click() {
     close();
 }
 
+SchoolCalendarWindow& TUstawienia::schoolCalendarWindow() {
+    if (!m_schoolCalendarWindow)
+        m_schoolCalendarWindow = std::make_unique<SchoolCalendarWindow>(m_platform, m_screen, this);
+    return *m_schoolCalendarWindow;
+}
+
+// The values of this window stay in its controls as they were typed, stored or not.
+void TUstawienia::schoolCalendarButtonClick() {
+    schoolCalendarWindow().exec();
+}
+
 void TUstawienia::buildControls() {
     Image1 = makePicture(QStringLiteral("Image1"), QStringLiteral(":/images/settings_title.png"), this, 8, 8);
     Image1->setGeometry(8, 8, 345, 48);
@@ -164,6 +178,14 @@ void TUstawienia::buildSchoolYearControls() {
         edit->setMaxLength(5);
         putOnSkyBlue(edit);
     }
+
+    // Under the year's days: the school's days off, in a window of their own.
+    schoolCalendarButton =
+        makeWindowButton("schoolCalendarButton", QStringLiteral("Kalendarz szkolny…"),
+                         QStringLiteral("Województwo (ferie zimowe) i dni wolne Twojej szkoły"),
+                         {208, 200, 121, 22}, this, HintAs::StatusTip);
+    schoolCalendarButton->setAccessibleDescription(schoolCalendarButton->statusTip());
+    connect(schoolCalendarButton, &QPushButton::clicked, this, &TUstawienia::schoolCalendarButtonClick);
 }
 
 void TUstawienia::buildHiddenControls() {

@@ -5,7 +5,11 @@
 // request, and stores them with "Zapisz ustawienia", after which the main window applies them at
 // once (TForm1::ApplySettings). The school year's first and last day are read by the statistics
 // windows; three of the values are kept for the file's sake only: their controls are hidden and
-// nothing else reads them.
+// nothing else reads them. "Kalendarz szkolny…" opens the window of the school's days off
+// (SchoolCalendarWindow, which keeps them in Ustawienia/Szkola.ini), created the first time it is
+// asked for.
+
+#include <memory>
 
 #include "controls/FramedWindow.h"
 
@@ -15,18 +19,24 @@ class FlatEdit;
 class FlatMaskEdit;
 class QLabel;
 class DiaryScreen;
+class SchoolCalendarWindow;
 
 class TUstawienia : public FramedWindow {
 public:
     TUstawienia(WindowPlatform& platform, DiaryScreen* screen);
+    ~TUstawienia() override;
 
     QString SettingsFileName;
 
     void FormCreate();
-    void FormShow();              // the opacity, then the eight values from the file
-    void FlatSpeedButton4Click(); // "Zapisz ustawienia"
-    void FlatSpeedButton2Click(); // "Ustawienia standardowe"
-    void FlatSpeedButton1Click(); // "Zamknij"
+    void FormShow();                  // the opacity, then the eight values from the file
+    void FlatSpeedButton4Click();     // "Zapisz ustawienia"
+    void FlatSpeedButton2Click();     // "Ustawienia standardowe"
+    void FlatSpeedButton1Click();     // "Zamknij"
+    void schoolCalendarButtonClick(); // "Kalendarz szkolny…": that window, modally
+
+    // The window of the school's days off, created the first time it is asked for.
+    SchoolCalendarWindow& schoolCalendarWindow();
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -49,6 +59,7 @@ public:
     FlatButton* FlatSpeedButton4 = nullptr;
     FlatButton* FlatSpeedButton2 = nullptr;
     FlatButton* FlatSpeedButton1 = nullptr;
+    FlatButton* schoolCalendarButton = nullptr;
 
 protected:
     void createControls() override;
@@ -61,4 +72,5 @@ private:
     void buildButtons();
 
     DiaryScreen* m_screen;
+    std::unique_ptr<SchoolCalendarWindow> m_schoolCalendarWindow;
 };

@@ -14,6 +14,7 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
+#include "forms/school/SchoolCalendarWindow.h"
 #include "platform/AutostartEntry.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
@@ -161,5 +162,17 @@ int main(int argc, char** argv) {
     // The school's days off of November 2026: All Saints' Day and Independence Day.
     year.form->calendar().setDate(QDate(2026, 11, 20));
     ok = save(*year.form, out, "main-window-days-off.png") && ok;
+
+    // The settings window with the way to the school calendar, and that window in October 2026 over
+    // a chosen voivodeship, the school's days off and a typed start of the winter holidays.
+    ok = save(*year.settingsWindow, out, "settings-window.png") && ok;
+    year.platform.todayDate = QDate(2026, 10, 1);
+    writeFileBytes(year.folder.filePath(QStringLiteral("Ustawienia/Szkola.ini")),
+                   "[Szkola]\r\nWojewodztwo=mazowieckie\r\n[Ferie zimowe]\r\nPoczatek1=2028-01-17\r\n"
+                   "[Dni wolne]\r\nDzien1=2026-10-14 Dzie\xf1 Edukacji Narodowej\r\n"
+                   "Dzien2=2026-11-10\r\nDzien3=2027-05-04 Matura z j\xeazyka polskiego\r\n");
+    year.settingsWindow->show();
+    ok = save(year.settingsWindow->schoolCalendarWindow(), out, "school-calendar-window.png") && ok;
+    year.settingsWindow->hide();
     return ok ? 0 : 1;
 }

@@ -68,6 +68,7 @@ TEST(SettingsWindow, ControlsAtTheirPlacesWithTheSchoolYearShownAndTheOthersHidd
         {w.FlatSpeedButton4, {32, 248, 97, 25}, true},
         {w.FlatSpeedButton2, {136, 248, 145, 25}, true},
         {w.FlatSpeedButton1, {288, 248, 65, 25}, true},
+        {w.schoolCalendarButton, {208, 200, 121, 22}, true},
         {w.Autostart, {16, 104, 121, 17}, false},
         {w.efekt_przezroczystosci, {208, 232, 145, 17}, false},
         {w.przezroczystosc, {208, 272, 121, 19}, false},
