@@ -7,6 +7,7 @@ namespace {
 
 const QString ExportIcsName = QStringLiteral("export-ics");
 const QString ExportCsvName = QStringLiteral("export-csv");
+const QString ExportXlsxName = QStringLiteral("export-xlsx");
 const QString RemindName = QStringLiteral("remind");
 const QString HelpName = QStringLiteral("help");
 
@@ -32,7 +33,14 @@ void describeOptions(QCommandLineParser& parser) {
         QStringLiteral("Zapisuje sprawdziany i kartkówki do <plik> w formacie kalendarza (.ics)."),
         QStringLiteral("plik")));
     parser.addOption(QCommandLineOption(
-        ExportCsvName, QStringLiteral("Zapisuje oceny do <plik> w formacie arkusza (.csv, średniki)."),
+        ExportCsvName,
+        QStringLiteral(
+            "Zapisuje oceny i średnie do <plik> w formacie CSV (UTF-8, pola rozdzielone średnikami)."),
+        QStringLiteral("plik")));
+    parser.addOption(QCommandLineOption(
+        ExportXlsxName,
+        QStringLiteral("Zapisuje oceny i średnie do <plik> w formacie arkusza Excel (.xlsx), średnie jako "
+                       "formuły."),
         QStringLiteral("plik")));
     parser.addOption(QCommandLineOption(
         RemindName, QStringLiteral("Przypomina powiadomieniem na pulpicie o sprawdzianach i kartkówkach "
@@ -83,12 +91,14 @@ CommandLine readCommandLine(const QStringList& arguments) {
         // Besides an unknown option, the parser refuses only a value missing at the end or one given
         // to an option that takes none.
         const QString last = arguments.last();
-        if (last == QLatin1String("--") + ExportIcsName || last == QLatin1String("--") + ExportCsvName)
+        if (last == QLatin1String("--") + ExportIcsName || last == QLatin1String("--") + ExportCsvName ||
+            last == QLatin1String("--") + ExportXlsxName)
             return refused(QStringLiteral("Po opcji „%1” podaj nazwę pliku.").arg(last));
         for (const QString& argument : arguments.mid(1)) {
             const QString name = argument.section(QLatin1Char('='), 0, 0);
             if (argument.startsWith(QLatin1Char('-')) && argument.contains(QLatin1Char('=')) &&
-                !name.endsWith(ExportIcsName) && !name.endsWith(ExportCsvName))
+                !name.endsWith(ExportIcsName) && !name.endsWith(ExportCsvName) &&
+                !name.endsWith(ExportXlsxName))
                 return refused(QStringLiteral("Opcja „%1” nie przyjmuje wartości.").arg(name));
         }
         return refused(QStringLiteral("Niepoprawny wiersz poleceń."));
@@ -96,19 +106,20 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const bool help = parser.isSet(HelpName);
     const bool ics = parser.isSet(ExportIcsName);
     const bool csv = parser.isSet(ExportCsvName);
+    const bool xlsx = parser.isSet(ExportXlsxName);
     const bool remind = parser.isSet(RemindName);
-    if (int(help) + int(ics) + int(csv) + int(remind) > 1)
-        return refused(
-            QStringLiteral("Podaj tylko jedną z opcji --help, --export-ics, --export-csv, --remind."));
+    if (int(help) + int(ics) + int(csv) + int(xlsx) + int(remind) > 1)
+        return refused(QStringLiteral(
+            "Podaj tylko jedną z opcji --help, --export-ics, --export-csv, --export-xlsx, --remind."));
     if (help)
         return {CommandLine::Help, QString(), QString()};
-    if (!ics && !csv && !remind)
+    if (!ics && !csv && !xlsx && !remind)
         return {CommandLine::Window, QString(), QString()};
     if (!parser.positionalArguments().isEmpty())
         return refused(QStringLiteral("Nieznany argument „%1”.").arg(parser.positionalArguments().first()));
     if (remind)
         return {CommandLine::Remind, QString(), QString()};
-    const QStringList files = parser.values(ics ? ExportIcsName : ExportCsvName);
+    const QStringList files = parser.values(ics ? ExportIcsName : csv ? ExportCsvName : ExportXlsxName);
     if (files.size() > 1)
         return refused(QStringLiteral("Opcję eksportu podaj raz."));
     if (files.first().isEmpty())
@@ -117,7 +128,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (files.first().startsWith(QLatin1Char('-')))
         return refused(QStringLiteral("„%1” to nie nazwa pliku. Plik o takiej nazwie podaj jako ./%1.")
                            .arg(files.first()));
-    return {ics ? CommandLine::ExportIcs : CommandLine::ExportCsv, files.first(), QString()};
+    return {ics   ? CommandLine::ExportIcs
+            : csv ? CommandLine::ExportCsv
+                  : CommandLine::ExportXlsx,
+            files.first(), QString()};
 }
 
 QString commandLineHelp(const QString& programName) {

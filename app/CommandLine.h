@@ -8,12 +8,13 @@
 // are left to Qt and start the window.
 struct CommandLine {
     enum Mode {
-        Window,    // the program's window
-        Help,      // the options, on standard output
-        ExportIcs, // the tests and quizzes into `file`
-        ExportCsv, // the marks into `file`
-        Remind,    // the tests and quizzes of today up to the next school day, as a notification
-        Refused,   // an option the program does not know, or a mode without its file: `message`
+        Window,     // the program's window
+        Help,       // the options, on standard output
+        ExportIcs,  // the tests and quizzes into `file`
+        ExportCsv,  // the marks and averages into `file`, CSV
+        ExportXlsx, // the marks and averages into `file`, an Excel workbook
+        Remind,     // the tests and quizzes of today up to the next school day, as a notification
+        Refused,    // an option the program does not know, or a mode without its file: `message`
     };
     Mode mode = Window;
     QString file;

@@ -16,10 +16,27 @@ CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const
     const auto days = DiaryStats::everyDay(table, place.regional);
     const QByteArray nativeTarget = argumentBytes(target);
     try {
-        DiaryExport::write(nativeTarget, kind, days, QDateTime::currentDateTimeUtc(), place.folder);
+        DiaryExport::write(nativeTarget, kind, days, QDateTime::currentDateTimeUtc(), place.folder,
+                           MarkCounting::ofProgramFolder(place.folder, place.regional.dateSeparator));
     } catch (const FileError& error) {
         return {ExitFailed, QStringLiteral("Vardel: nie udało się zapisać pliku %1: %2")
                                 .arg(QFile::decodeName(nativeTarget), error.reason())};
     }
     return {ExitDone, QString()};
+}
+
+DiaryExport::Kind exportKindOf(CommandLine::Mode mode) {
+    switch (mode) {
+    case CommandLine::ExportIcs:
+        return DiaryExport::Kind::TestsCalendar;
+    case CommandLine::ExportXlsx:
+        return DiaryExport::Kind::MarksWorkbook;
+    default:
+        break;
+    }
+    return DiaryExport::Kind::MarksSheet;
+}
+
+CommandResult runExport(const ProgramPlace& place, const CommandLine& command) {
+    return runExport(place, exportKindOf(command.mode), command.file);
 }

@@ -14,7 +14,7 @@
 #include "platform/WindowPlatform.h"
 
 ExportWindow::ExportWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {330, 170},
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {330, 202},
                    FlatStyle::White,
                    {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
                     QStringLiteral("rightFrame")}),
@@ -29,30 +29,43 @@ void ExportWindow::createControls() {
     purposeLabel = makeLabel(QStringLiteral("purposeLabel"),
                              QStringLiteral("Zapisz dziennik w pliku dla innego programu:"), this, 14, 44);
     makeWindowButtons<ExportWindow>(
-        this, {{&calendarButton,
-                "calendarButton",
-                QStringLiteral("Sprawdziany do kalendarza (.ics)"),
-                QStringLiteral("Kliknij tu, aby zapisać sprawdziany i kartkówki w pliku, który przyjmie "
-                               "kalendarz w telefonie lub komputerze"),
-                {14, 66, 302, 25},
-                &ExportWindow::calendarButtonClick},
-               {&sheetButton,
-                "sheetButton",
-                QStringLiteral("Oceny do arkusza (.csv)"),
-                QStringLiteral("Kliknij tu, aby zapisać oceny z każdego dnia w pliku, który otworzy "
-                               "arkusz kalkulacyjny"),
-                {14, 98, 302, 25},
-                &ExportWindow::sheetButtonClick},
-               {&closeButton,
-                "closeButton",
-                QStringLiteral("Zamknij"),
-                QStringLiteral("Zamyka to okno"),
-                {234, 136, 82, 25},
-                &ExportWindow::closeButtonClick}});
+        this,
+        {{&calendarButton,
+          "calendarButton",
+          QStringLiteral("Sprawdziany do kalendarza (.ics)"),
+          QStringLiteral("Kliknij tu, aby zapisać sprawdziany i kartkówki w pliku, który przyjmie "
+                         "kalendarz w telefonie lub komputerze"),
+          {14, 66, 302, 25},
+          &ExportWindow::calendarButtonClick},
+         {&workbookButton,
+          "workbookButton",
+          QStringLiteral("Oceny i średnie do arkusza (.xlsx)"),
+          QStringLiteral("Kliknij tu, aby zapisać każdą ocenę i średnie z przedmiotów w pliku, który "
+                         "otworzy każdy arkusz kalkulacyjny; średnie to formuły, więc zmieniona waga "
+                         "od razu je przelicza"),
+          {14, 98, 302, 25},
+          &ExportWindow::workbookButtonClick},
+         {&sheetButton,
+          "sheetButton",
+          QStringLiteral("Oceny i średnie w pliku CSV (.csv)"),
+          QStringLiteral("Kliknij tu, aby zapisać każdą ocenę i średnie z przedmiotów w pliku tekstowym "
+                         "CSV (UTF-8, pola rozdzielone średnikami) dla innych programów"),
+          {14, 130, 302, 25},
+          &ExportWindow::sheetButtonClick},
+         {&closeButton,
+          "closeButton",
+          QStringLiteral("Zamknij"),
+          QStringLiteral("Zamyka to okno"),
+          {234, 168, 82, 25},
+          &ExportWindow::closeButtonClick}});
 }
 
 void ExportWindow::calendarButtonClick() {
     exportDiary(DiaryExport::Kind::TestsCalendar);
+}
+
+void ExportWindow::workbookButtonClick() {
+    exportDiary(DiaryExport::Kind::MarksWorkbook);
 }
 
 void ExportWindow::sheetButtonClick() {
@@ -65,18 +78,23 @@ void ExportWindow::closeButtonClick() {
 
 void ExportWindow::exportDiary(DiaryExport::Kind kind) {
     const bool calendar = kind == DiaryExport::Kind::TestsCalendar;
+    const QString filter = calendar ? QStringLiteral("Kalendarz (*.ics)")
+                           : kind == DiaryExport::Kind::MarksWorkbook
+                               ? QStringLiteral("Arkusz Excel (*.xlsx)")
+                               : QStringLiteral("Plik CSV (*.csv)");
     const QString path = m_platform.askSaveFileName(
         calendar ? QStringLiteral("Zapisz sprawdziany do kalendarza")
                  : QStringLiteral("Zapisz oceny do arkusza"),
-        QDir::homePath() + QLatin1Char('/') + DiaryExport::defaultFileName(kind),
-        calendar ? QStringLiteral("Kalendarz (*.ics)") : QStringLiteral("Arkusz CSV (*.csv)"));
+        QDir::homePath() + QLatin1Char('/') + DiaryExport::defaultFileName(kind), filter);
     if (path.isEmpty())
         return;
     const TDiaryEntry onScreen = m_screen->EntryOnScreen();
     const auto days = DiaryStats::everyDay(m_screen->diaryTable(), m_platform.regionalSettings(), &onScreen);
     try {
         DiaryExport::write(QFile::encodeName(path), kind, days, QDateTime::currentDateTimeUtc(),
-                           m_platform.programFolder());
+                           m_platform.programFolder(),
+                           MarkCounting::ofProgramFolder(m_platform.programFolder(),
+                                                         m_platform.regionalSettings().dateSeparator));
     } catch (const FileError& error) {
         m_platform.showMessage(QStringLiteral("Plik nie został zapisany:\r\n%1\r\n\r\n%2")
                                    .arg(QDir::toNativeSeparators(path), error.reason()));

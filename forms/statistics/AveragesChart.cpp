@@ -4,6 +4,7 @@
 
 #include "controls/FlatStyle.h"
 #include "diary/DiaryStats.h"
+#include "school/marks/SchoolMarks.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int NameWidth = 78;
 constexpr int ValueWidth = 30;
 constexpr int ScaleHeight = 14;
 constexpr double BestMark = 6.0;
-const QColor LowAverage(0xC0, 0x00, 0x00); // below 2: the subject is not passed
+const QColor LowAverage(0xC0, 0x00, 0x00); // the subject is not passed
 
 } // namespace
 
@@ -19,8 +20,9 @@ AveragesChart::AveragesChart(const QString& name, QWidget* parent) : QWidget(par
     setObjectName(name);
 }
 
-void AveragesChart::setBars(const QList<Bar>& bars) {
+void AveragesChart::setBars(const QList<Bar>& bars, double lowestPassing) {
     m_bars = bars;
+    m_lowestPassing = lowestPassing;
     update();
 }
 
@@ -59,13 +61,13 @@ void AveragesChart::paintEvent(QPaintEvent*) {
         p.drawText(nameBox, Qt::AlignRight | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(bar.subject, Qt::ElideRight, NameWidth));
         const QRect barBox(left + 1, y + (rowHeight - barHeight) / 2, xOf(bar.average) - left - 1, barHeight);
-        const bool low = bar.average < 2.0;
+        const bool low = SchoolMarks::roundedAverage(bar.average) < m_lowestPassing;
         QLinearGradient fill(barBox.topLeft(), barBox.bottomLeft());
         fill.setColorAt(0.0, low ? LowAverage.lighter(140) : FlatStyle::TextBlue);
         fill.setColorAt(1.0, low ? LowAverage : FlatStyle::FrameBlue);
         p.fillRect(barBox, fill);
         p.setPen(low ? LowAverage : FlatStyle::FrameBlue);
         p.drawText(QRect(barBox.right() + 3, y, ValueWidth + 20, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   DiaryStats::averageText(bar.average));
+                   DiaryStats::averageText(SchoolMarks::roundedAverage(bar.average)));
     }
 }

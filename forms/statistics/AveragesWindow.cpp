@@ -1,8 +1,8 @@
 #include "forms/statistics/AveragesWindow.h"
 
-#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 #include "controls/FlatButton.h"
@@ -13,24 +13,41 @@
 #include "forms/WindowLook.h"
 #include "forms/main/PolishDateCaption.h"
 #include "forms/statistics/AveragesChart.h"
+#include "forms/statistics/AveragesLook.h"
 #include "platform/DataFiles.h"
 #include "platform/WindowPlatform.h"
+#include "school/marks/MarkNotation.h"
+
+using namespace SchoolMarks;
+using AveragesLook::cell;
 
 namespace {
 
-enum Column { SubjectColumn, MarksColumn, CountColumn, AverageColumn, PlusColumn, MinusColumn };
+enum Column {
+    SubjectColumn,
+    MarksColumn,
+    Term1Column,
+    Predicted1Column,
+    Term2Column,
+    Predicted2Column,
+    YearColumn,
+    PredictedYearColumn,
+    PlusColumn,
+    MinusColumn,
+};
 
-QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment);
-    item->setToolTip(text);
-    return item;
+constexpr int PageWidth = 784;
+constexpr int PageHeight = 366;
+
+// "od 1 września 2003 do 18 stycznia 2004"
+QString daysInText(QDate first, QDate last) {
+    return QStringLiteral("od %1 do %2").arg(polishDateInText(first), polishDateInText(last));
 }
 
 } // namespace
 
 AveragesWindow::AveragesWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {620, 400},
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {800, 486},
                    FlatStyle::White,
                    {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
                     QStringLiteral("rightFrame")}),
@@ -42,57 +59,115 @@ AveragesWindow::AveragesWindow(WindowPlatform& platform, DiaryScreen* screen)
 void AveragesWindow::createControls() {
     titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Średnie ocen"), this);
     addDragHandle(titleLabel);
-    yearLabel = makeLabel(QStringLiteral("yearLabel"), QString(), this, 14, 40, true);
-    yearLabel->resize(372, 14); // over the table; the chart's column holds where the days come from
+    makeWindowButtons<AveragesWindow>(
+        this, {{&averagesPageButton,
+                "averagesPageButton",
+                QStringLiteral("Średnie"),
+                QStringLiteral("Średnie i przewidywane oceny z każdego przedmiotu"),
+                {428, 12, 96, 25},
+                &AveragesWindow::averagesPageButtonClick},
+               {&whatIfPageButton,
+                "whatIfPageButton",
+                QStringLiteral("Co muszę dostać?"),
+                QStringLiteral("Jaka ocena podniesie przewidywaną ocenę i jak zmienią średnią oceny, których "
+                               "jeszcze nie masz"),
+                {530, 12, 128, 25},
+                &AveragesWindow::whatIfPageButtonClick},
+               {&rulesPageButton,
+                "rulesPageButton",
+                QStringLiteral("Zasady oceniania"),
+                QStringLiteral("Wagi ocen, wartość plusa i minusa, okresy i progi ocen Twojej szkoły"),
+                {664, 12, 128, 25},
+                &AveragesWindow::rulesPageButtonClick}});
+
+    yearLabel = makeLabel(QStringLiteral("yearLabel"), QString(), this, 14, 44, true);
+    yearLabel->resize(440, 14); // the source of the days holds the rest of the line
     yearSourceLabel = makeLabel(QStringLiteral("yearSourceLabel"),
-                                QStringLiteral("Te daty zmienisz w oknie „Ustawienia”"), this, 388, 40);
-    yearSourceLabel->setGeometry(388, 40, 224, 14);
+                                QStringLiteral("Te daty zmienisz w oknie „Ustawienia”"), this, 460, 44);
+    yearSourceLabel->setGeometry(460, 44, 332, 14);
     yearSourceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     yearSourceLabel->setToolTip(
-        QStringLiteral("Początek i koniec roku szkolnego ustawisz w oknie „Ustawienia” "
-                       "(menu „Inne”). Bez nich rok szkolny trwa od 1 września do 30 "
-                       "czerwca."));
+        QStringLiteral("Początek i koniec roku szkolnego ustawisz w oknie „Ustawienia” (menu „Inne”). "
+                       "Bez nich rok szkolny trwa od pierwszego do ostatniego dnia zajęć według "
+                       "kalendarza szkolnego."));
+    termsLabel = makeLabel(QStringLiteral("termsLabel"), QString(), this, 14, 60);
+    termsLabel->resize(778, 14);
 
-    marksTable =
-        makeReadOnlyTable(QStringLiteral("marksTable"),
-                          {QStringLiteral("Przedmiot"), QStringLiteral("Oceny"), QStringLiteral("Liczba"),
-                           QStringLiteral("Średnia"), QStringLiteral("+"), QStringLiteral("-")},
-                          this, {8, 62, 372, 292});
-    const int widths[] = {104, 124, 40, 48, 22, 22};
-    for (int column = 0; column < 6; ++column)
-        marksTable->setColumnWidth(column, widths[column]);
-    marksTable->horizontalHeader()->setStretchLastSection(true);
-    marksTable->setAccessibleName(QStringLiteral("Oceny z przedmiotów"));
-    marksTable->setFocusPolicy(Qt::NoFocus); // nothing to choose here: no focus frame on a cell
-    marksTable->setToolTip(QStringLiteral("Oceny z każdego przedmiotu w kolejności dat. Plusy i minusy z "
-                                          "aktywności nie wchodzą do średniej."));
-    noMarksLabel = makeLabel(QStringLiteral("noMarksLabel"), QStringLiteral("Brak ocen w tym roku szkolnym."),
-                             marksTable->viewport(), 8, 8);
-    noMarksLabel->adjustSize();
-
-    averagesChart = new AveragesChart(QStringLiteral("averagesChart"), this);
-    averagesChart->setGeometry(388, 62, 224, 292);
-    averagesChart->setToolTip(QStringLiteral("Średnie ocen z przedmiotów na skali od 1 do 6"));
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setGeometry(8, 78, PageWidth, PageHeight);
+    pages->addWidget(buildAveragesPage());
+    pages->addWidget(buildWhatIfPage());
+    pages->addWidget(buildRulesPage());
 
     makeWindowButtons<AveragesWindow>(
         this, {{&previousYearButton,
                 "previousYearButton",
                 QStringLiteral("« Poprzedni rok"),
                 QStringLiteral("Kliknij tu, aby zobaczyć oceny z poprzedniego roku szkolnego"),
-                {8, 364, 110, 25},
+                {8, 452, 110, 25},
                 &AveragesWindow::previousYearButtonClick},
                {&nextYearButton,
                 "nextYearButton",
                 QStringLiteral("Następny rok »"),
                 QStringLiteral("Kliknij tu, aby zobaczyć oceny z następnego roku szkolnego"),
-                {124, 364, 110, 25},
+                {124, 452, 110, 25},
                 &AveragesWindow::nextYearButtonClick},
                {&closeButton,
                 "closeButton",
                 QStringLiteral("Zamknij"),
                 QStringLiteral("Zamyka to okno"),
-                {530, 364, 82, 25},
+                {710, 452, 82, 25},
                 &AveragesWindow::closeButtonClick}});
+    beepRefusalsThrough(m_platform, this);
+}
+
+QWidget* AveragesWindow::buildAveragesPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("averagesPage"));
+    marksTable = makeReadOnlyTable(QStringLiteral("marksTable"), {}, page, {0, 0, 592, 236});
+    QList<AveragesLook::Heading> headings = {{QStringLiteral("Przedmiot"), QStringLiteral("Przedmiot")},
+                                             {QStringLiteral("Oceny"), QStringLiteral("Oceny")}};
+    headings << AveragesLook::averageHeadings();
+    headings << AveragesLook::Heading{QStringLiteral("+"), QStringLiteral("Plusy")}
+             << AveragesLook::Heading{QStringLiteral("-"), QStringLiteral("Minusy")};
+    AveragesLook::setHeadings(marksTable, headings);
+    const int widths[] = {104, 118, 44, 50, 44, 54, 64, 48, 22, 22};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        marksTable->setColumnWidth(column, widths[column]);
+    marksTable->horizontalHeader()->setStretchLastSection(true);
+    marksTable->setAccessibleName(QStringLiteral("Oceny z przedmiotów"));
+    marksTable->setFocusPolicy(Qt::NoFocus); // nothing to choose here: no focus frame on a cell
+    marksTable->setToolTip(
+        QStringLiteral("Średnie ważone z każdego przedmiotu: sprawdzian, kartkówka i zwykła ocena mają "
+                       "swoje wagi (strona „Zasady oceniania”). Plusy i minusy z aktywności nie wchodzą "
+                       "do średniej, chyba że zasady robią z nich oceny."));
+    noMarksLabel = makeLabel(QStringLiteral("noMarksLabel"), QStringLiteral("Brak ocen w tym roku szkolnym."),
+                             marksTable->viewport(), 8, 8);
+    noMarksLabel->adjustSize();
+
+    averagesChart = new AveragesChart(QStringLiteral("averagesChart"), page);
+    averagesChart->setGeometry(600, 0, 184, PageHeight);
+    averagesChart->setToolTip(QStringLiteral("Średnie roczne (ważone) z przedmiotów na skali od 1 do 6"));
+    averagesChart->setAccessibleName(QStringLiteral("Wykres średnich rocznych"));
+
+    notCountedLabel =
+        makeLabel(QStringLiteral("notCountedLabel"),
+                  QStringLiteral("Wpisy w polach ocen, których program nie liczy – popraw je w dzienniku:"),
+                  page, 0, 244, true);
+    notCountedTable = makeReadOnlyTable(QStringLiteral("notCountedTable"),
+                                        {QStringLiteral("Dzień"), QStringLiteral("Przedmiot"),
+                                         QStringLiteral("Wpis"), QStringLiteral("Dlaczego")},
+                                        page, {0, 262, 592, 104});
+    const int notCountedWidths[] = {128, 130, 70};
+    for (int column = 0; column < int(std::size(notCountedWidths)); ++column)
+        notCountedTable->setColumnWidth(column, notCountedWidths[column]);
+    notCountedTable->horizontalHeader()->setStretchLastSection(true);
+    notCountedTable->setAccessibleName(QStringLiteral("Wpisy, których program nie liczy"));
+    notCountedTable->setFocusPolicy(Qt::NoFocus);
+    notCountedTable->setToolTip(QStringLiteral("Ocena to cyfra od 1 do 6, z plusem lub minusem, z własną "
+                                               "wagą po w: 5 4+ 3- 5w3"));
+    return page;
 }
 
 void AveragesWindow::showEvent(QShowEvent* event) {
@@ -101,54 +176,140 @@ void AveragesWindow::showEvent(QShowEvent* event) {
 }
 
 void AveragesWindow::windowShow() {
-    const ProgramSettings settings =
-        ProgramSettings::read(DataFiles::settingsPath(m_platform.programFolder()));
-    m_rule = SchoolYearRule::fromSettings(settings.yearStart, settings.yearEnd,
-                                          m_platform.regionalSettings().dateSeparator);
+    const QString folder = m_platform.programFolder();
+    const ProgramSettings settings = ProgramSettings::read(DataFiles::settingsPath(folder));
+    m_years = MarkYears::fromSettings(settings.yearStart, settings.yearEnd,
+                                      m_platform.regionalSettings().dateSeparator);
+    m_rules = MarkSettings::read(markSettingsPath(folder)).rules();
+    showRules(MarkSettings::of(m_rules));
+    rulesStatusLabel->setText(QStringLiteral("Zasady są zapisane w pliku Ustawienia/Oceny.ini."));
     m_onScreen = m_screen->EntryOnScreen();
-    QDate shown = m_platform.regionalSettings().strToDate(m_onScreen.text(DiaryField::EntryDate));
-    if (!shown.isValid())
-        shown = m_platform.today();
-    showSchoolYear(m_rule.containing(shown).startYear);
+    m_shownDay = m_platform.regionalSettings().strToDate(m_onScreen.text(DiaryField::EntryDate));
+    if (!m_shownDay.isValid())
+        m_shownDay = m_platform.today();
+    showPage(AveragesPage);
+    showSchoolYear(m_years.containing(m_shownDay).startYear);
+}
+
+void AveragesWindow::showPage(Page page) {
+    pages->setCurrentIndex(page);
+    const std::pair<FlatButton*, Page> buttons[] = {
+        {averagesPageButton, AveragesPage}, {whatIfPageButton, WhatIfPage}, {rulesPageButton, RulesPage}};
+    for (const auto& [button, itsPage] : buttons)
+        button->setDown(itsPage == page); // the page shown: its button stays pressed
+}
+
+AveragesWindow::Page AveragesWindow::currentPage() const {
+    return Page(pages->currentIndex());
+}
+
+void AveragesWindow::averagesPageButtonClick() {
+    showPage(AveragesPage);
+}
+
+void AveragesWindow::whatIfPageButtonClick() {
+    showPage(WhatIfPage);
+}
+
+void AveragesWindow::rulesPageButtonClick() {
+    showPage(RulesPage);
 }
 
 // Only the school years of the calendar's days are shown: from the one its first day belongs to, to
 // the one of its last day. The steps to the years before and after stop there.
 void AveragesWindow::showSchoolYear(int startYear) {
-    const int firstYear = m_rule.containing(m_screen->calendarDays().first).startYear;
-    const int lastYear = m_rule.containing(m_screen->calendarDays().last).startYear;
+    const int firstYear = m_years.containing(m_screen->calendarDays().first).startYear;
+    const int lastYear = m_years.containing(m_screen->calendarDays().last).startYear;
     startYear = qBound(firstYear, startYear, lastYear);
     previousYearButton->setEnabled(startYear > firstYear);
     nextYearButton->setEnabled(startYear < lastYear);
-    m_year = m_rule.year(startYear);
-    yearLabel->setText(QStringLiteral("Rok szkolny %1/%2: od %3 do %4")
-                           .arg(startYear)
-                           .arg(startYear + 1)
-                           .arg(polishDateInText(m_year.first), polishDateInText(m_year.last)));
+    m_year = m_years.year(startYear);
+    yearLabel->setText(QStringLiteral("Rok szkolny %1: %2")
+                           .arg(schoolYearName(startYear), daysInText(m_year.first, m_year.last)));
+    const Terms terms = termsOf(m_year.first, m_year.last, m_rules);
+    termsLabel->setText(QStringLiteral("I okres %1, II okres %2")
+                            .arg(daysInText(terms.first, terms.secondStarts.addDays(-1)),
+                                 daysInText(terms.secondStarts, terms.last)));
+    m_marks = yearMarks(m_screen->diaryTable(), m_platform.regionalSettings(), terms, m_rules, &m_onScreen);
+    showAverages();
+    showNotCounted();
+    showWhatIfSubjects();
+}
 
-    const auto days = DiaryStats::daysBetween(m_screen->diaryTable(), m_platform.regionalSettings(),
-                                              m_year.first, m_year.last, &m_onScreen);
-    const QList<DiaryStats::SubjectMarks> rows = DiaryStats::subjectMarks(days);
+void AveragesWindow::showAverages() {
     marksTable->clearContents();
-    marksTable->setRowCount(static_cast<int>(rows.size()));
+    marksTable->setRowCount(int(m_marks.subjects.size()));
     QList<AveragesChart::Bar> bars;
-    const Qt::Alignment centred = Qt::AlignCenter;
-    for (int row = 0; row < rows.size(); ++row) {
-        const DiaryStats::SubjectMarks& subject = rows[row];
-        const bool counted = !subject.values.isEmpty();
+    for (int row = 0; row < m_marks.subjects.size(); ++row) {
+        const SubjectRow& subject = m_marks.subjects[row];
+        const QString written = subject.written.join(QLatin1Char(' '));
         marksTable->setItem(row, SubjectColumn, cell(subject.subject));
-        marksTable->setItem(row, MarksColumn, cell(subject.written.join(QLatin1Char(' '))));
-        marksTable->setItem(row, CountColumn, cell(QString::number(subject.values.size()), centred));
         marksTable->setItem(
-            row, AverageColumn,
-            cell(counted ? DiaryStats::averageText(subject.average()) : QStringLiteral("-"), centred));
-        marksTable->setItem(row, PlusColumn, cell(QString::number(subject.pluses), centred));
-        marksTable->setItem(row, MinusColumn, cell(QString::number(subject.minuses), centred));
-        if (counted)
-            bars.append({subject.subject, subject.average()});
+            row, MarksColumn,
+            cell(written, false, written.isEmpty() ? QStringLiteral("brak ocen") : QString()));
+        marksTable->setItem(row, Term1Column, AveragesLook::averageCell(subject.averages.term1));
+        marksTable->setItem(row, Predicted1Column, AveragesLook::predictedCell(subject.predicted.term1));
+        marksTable->setItem(row, Term2Column, AveragesLook::averageCell(subject.averages.term2));
+        marksTable->setItem(row, Predicted2Column, AveragesLook::predictedCell(subject.predicted.term2));
+        marksTable->setItem(row, YearColumn, AveragesLook::averageCell(subject.averages.year));
+        marksTable->setItem(row, PredictedYearColumn, AveragesLook::predictedCell(subject.predicted.year));
+        const int pluses = subject.pluses[0] + subject.pluses[1];
+        const int minuses = subject.minuses[0] + subject.minuses[1];
+        marksTable->setItem(row, PlusColumn, cell(QString::number(pluses), true));
+        marksTable->setItem(row, MinusColumn, cell(QString::number(minuses), true));
+        if (subject.averages.year)
+            bars.append({subject.subject, *subject.averages.year});
     }
-    noMarksLabel->setVisible(rows.isEmpty());
-    averagesChart->setBars(bars);
+    noMarksLabel->setVisible(m_marks.subjects.isEmpty());
+    averagesChart->setBars(bars, m_rules.thresholds[0]);
+}
+
+// The items the averages leave out: those that are no mark, and the marks written after the year's
+// last day and before the next year's first, which no year counts.
+void AveragesWindow::showNotCounted() {
+    struct Row {
+        QDate date;
+        QString subject;
+        QString text;
+        QString why;
+    };
+    QList<Row> rows;
+    for (const NotCountedItem& item : m_marks.notCounted)
+        rows.append({item.date, item.subject, item.text, QStringLiteral("to nie ocena")});
+    const QDate nextFirst = m_years.year(m_year.startYear + 1).first;
+    if (m_year.last.isValid() && nextFirst.isValid() && nextFirst > m_year.last.addDays(1)) {
+        const QString why = m_years.pupilsOwn() ? QStringLiteral("po końcu roku szkolnego")
+                                                : QStringLiteral("po ostatnim dniu zajęć");
+        const auto days = DiaryStats::daysBetween(m_screen->diaryTable(), m_platform.regionalSettings(),
+                                                  m_year.last.addDays(1), nextFirst.addDays(-1), &m_onScreen);
+        for (const DiaryStats::DiaryDay& day : days)
+            for (int row = 1; row <= 8; ++row) {
+                const QString subject = day.entry->text(subjectField(row)).trimmed();
+                forEachItem(QStringView(day.entry->text(markField(row))), [&](QStringView text) {
+                    const MarkItem item = readItem(text, m_rules);
+                    if (item.kind == ItemKind::Mark || item.kind == ItemKind::NotCounted)
+                        rows.append({day.date, subject.isEmpty() ? withoutSubjectName() : subject, item.text,
+                                     item.kind == ItemKind::Mark ? why : QStringLiteral("to nie ocena")});
+                });
+            }
+    }
+    notCountedTable->clearContents();
+    notCountedTable->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        notCountedTable->setItem(row, 0, cell(polishDateInText(rows[row].date)));
+        notCountedTable->setItem(row, 1, cell(rows[row].subject));
+        notCountedTable->setItem(row, 2, cell(rows[row].text));
+        notCountedTable->setItem(row, 3, cell(rows[row].why));
+    }
+    const bool any = !rows.isEmpty();
+    notCountedLabel->setText(
+        any ? QStringLiteral("Wpisy w polach ocen, których program nie liczy – popraw je w dzienniku:")
+            : QStringLiteral("Program liczy każdy wpis w polach ocen tego roku."));
+    notCountedLabel->adjustSize();
+    notCountedTable->setVisible(any);
+    // Without such entries the subjects' table takes the list's place.
+    marksTable->resize(marksTable->width(), any ? 236 : PageHeight - 22);
+    notCountedLabel->move(0, marksTable->height() + 8);
 }
 
 void AveragesWindow::previousYearButtonClick() {

@@ -53,6 +53,16 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
         {"--export-ics=--help", CommandLine::Refused, "", "„--help” to nie nazwa pliku."},
         {"--export-ics|-", CommandLine::Refused, "", "„-” to nie nazwa pliku."},
         {"--export-csv|./--remind", CommandLine::ExportCsv, "./--remind", ""},
+        {"--export-xlsx|oceny.xlsx", CommandLine::ExportXlsx, "oceny.xlsx", ""},
+        {"--export-xlsx=/tmp/a b.xlsx", CommandLine::ExportXlsx, "/tmp/a b.xlsx", ""},
+        {"-export-xlsx|oceny.xlsx", CommandLine::ExportXlsx, "oceny.xlsx", ""},
+        {"--export-xlsx", CommandLine::Refused, "", "Po opcji „--export-xlsx” podaj nazwę pliku."},
+        {"--export-xlsx=", CommandLine::Refused, "", "Podaj nazwę pliku po opcji eksportu."},
+        {"--export-csv|a.csv|--export-xlsx|b.xlsx", CommandLine::Refused, "", "Podaj tylko jedną"},
+        {"--export-xlsx|a.xlsx|--export-xlsx|b.xlsx", CommandLine::Refused, "", "Opcję eksportu podaj raz."},
+        {"--export-xlsx|a.xlsx|zbędny", CommandLine::Refused, "", "Nieznany argument „zbędny”."},
+        {"--export-xlsx|--remind", CommandLine::Refused, "", "„--remind” to nie nazwa pliku."},
+        {"--export-xlsx|./--remind", CommandLine::ExportXlsx, "./--remind", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -130,7 +140,8 @@ TEST(CommandLine, OnlyTheOptionsQt6ReadsStartTheWindow) {
 TEST(CommandLine, TheHelpListsTheProgramsOwnOptionsOnly) {
     const QString help = commandLineHelp(QStringLiteral("vardel"));
     EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: vardel [opcje]\n"))) << help.toStdString();
-    for (const char* option : {"--export-ics <plik>", "--export-csv <plik>", "--remind", "-h, --help"})
+    for (const char* option :
+         {"--export-ics <plik>", "--export-csv <plik>", "--export-xlsx <plik>", "--remind", "-h, --help"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const char* qtOption : {"platform", "session", "stylesheet"})
         EXPECT_FALSE(help.contains(QLatin1String(qtOption))) << qtOption;

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
+#include "support/TestDiary.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -44,20 +45,49 @@ protected:
 
 } // namespace
 
-TEST_F(ExportCommandTest, BothExportsAreWrittenWhereAskedAndNothingInTheProgramFolderChanges) {
+TEST_F(ExportCommandTest, EveryExportIsWrittenWhereAskedAndNothingInTheProgramFolderChanges) {
     const auto before = programFolderFiles();
     const CommandResult calendar =
         runExport(place, DiaryExport::Kind::TestsCalendar, outside + QStringLiteral("k.ics"));
     const CommandResult sheet =
         runExport(place, DiaryExport::Kind::MarksSheet, outside + QStringLiteral("o.csv"));
+    const CommandResult workbook =
+        runExport(place, DiaryExport::Kind::MarksWorkbook, outside + QStringLiteral("o.xlsx"));
     EXPECT_EQ(calendar.status, ExitDone);
     EXPECT_EQ(calendar.message, QString());
     EXPECT_EQ(sheet.status, ExitDone);
+    EXPECT_EQ(workbook.status, ExitDone);
+    EXPECT_EQ(workbook.message, QString());
     EXPECT_TRUE(readFileBytes(outside + QStringLiteral("k.ics")).contains("SUMMARY:Sprawdzian: Chemia\r\n"));
     EXPECT_TRUE(readFileBytes(outside + QStringLiteral("o.csv"))
                     .startsWith("\xEF\xBB\xBF"
                                 "Data;"));
+    EXPECT_TRUE(readFileBytes(outside + QStringLiteral("o.xlsx")).startsWith("PK\x03\x04"));
     EXPECT_EQ(programFolderFiles(), before);
+}
+
+// The marks are counted by the pupil's settings beside the program, as the averages window counts
+// them: without any, the real school year ends on Friday 25 June 2004 and a test weighs 3; with a
+// year to 15 July and tests weighing 5, the mark of 28 June counts and the test weighs 5.
+TEST_F(ExportCommandTest, TheMarksAreCountedByThePupilsSettingsBesideTheProgram) {
+    writeFileBytes(folder + QStringLiteral("dane.ekd"),
+                   diaryOf({{"2004-03-08", {{"Chemia", "4"}}, "Chemia"}, {"2004-06-28", {{"Chemia", "2"}}}}));
+    const QString target = outside + QStringLiteral("o.csv");
+    const QByteArray test = "2004-03-08;Poniedziałek;Chemia;4;4;sprawdzian;%1;2;2003/2004\r\n";
+    const QByteArray summer = "2004-06-28;Poniedziałek;Chemia;2;2;ocena;1;2;2003/2004\r\n";
+    ASSERT_EQ(runExport(place, DiaryExport::Kind::MarksSheet, target).status, ExitDone);
+    EXPECT_TRUE(readFileBytes(target).contains(QByteArray(test).replace("%1", "3")));
+    EXPECT_FALSE(readFileBytes(target).contains(summer));
+
+    QDir().mkpath(folder + QStringLiteral("Ustawienia"));
+    writeFileBytes(folder + QStringLiteral("Ustawienia/Ustawienia.ini"),
+                   "[Rok szkolny]\r\nPoczatek=01-09\r\nKoniec=15-07\r\n");
+    writeFileBytes(folder + QStringLiteral("Ustawienia/Oceny.ini"), "[Wagi]\r\nSprawdzian=5\r\n");
+    ASSERT_EQ(runExport(place, DiaryExport::Kind::MarksSheet, target).status, ExitDone);
+    const QByteArray sheet = readFileBytes(target);
+    EXPECT_TRUE(sheet.contains(QByteArray(test).replace("%1", "5"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(summer));
+    EXPECT_TRUE(sheet.endsWith("2003/2004;Chemia;;3,67;3,67;;3;3\r\n")) << sheet.toStdString(); // 22 / 6
 }
 
 TEST_F(ExportCommandTest, AWriteProtectedDiaryIsExportedAsAnyOther) {
@@ -141,20 +171,46 @@ TEST_F(ExportCommandTest, TheProgramsOwnFilesAreRefusedHoweverTheyAreNamed) {
         {outside + QStringLiteral("hard.csv"), "plan.ekd"},
         {outside + QStringLiteral("copies/x.ics"), "kopie/x.ics"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.target.toStdString());
-        const CommandResult result = runExport(place, DiaryExport::Kind::MarksSheet, c.target);
-        EXPECT_EQ(result.status, ExitFailed);
-        EXPECT_EQ(
-            result.message,
-            QStringLiteral("Vardel: nie udało się zapisać pliku %1: to plik Vardela (%2), eksport nigdy go "
-                           "nie zastępuje")
-                .arg(c.target, QLatin1String(c.ownFile)));
-    }
+    for (const auto& c : cases)
+        for (DiaryExport::Kind kind : {DiaryExport::Kind::MarksSheet, DiaryExport::Kind::MarksWorkbook}) {
+            SCOPED_TRACE(c.target.toStdString());
+            const CommandResult result = runExport(place, kind, c.target);
+            EXPECT_EQ(result.status, ExitFailed);
+            EXPECT_EQ(
+                result.message,
+                QStringLiteral("Vardel: nie udało się zapisać pliku %1: to plik Vardela (%2), eksport nigdy "
+                               "go nie zastępuje")
+                    .arg(c.target, QLatin1String(c.ownFile)));
+        }
     EXPECT_EQ(before(), untouched);
     EXPECT_EQ(readFileBytes(folder + QStringLiteral("dane.ekd")), diary);
 
     // A file of another name in the program's folder is the pupil's to write.
     EXPECT_EQ(runExport(place, DiaryExport::Kind::MarksSheet, folder + QStringLiteral("oceny.csv")).status,
               ExitDone);
+}
+
+// Each export option of the command line writes its own kind of file.
+TEST_F(ExportCommandTest, EachExportOptionWritesItsOwnKindOfFile) {
+    const struct {
+        const char* option;
+        const char* name;
+        QByteArray start;
+    } cases[] = {
+        {"--export-ics", "k.ics", "BEGIN:VCALENDAR\r\n"},
+        {"--export-csv", "o.csv",
+         "\xEF\xBB\xBF"
+         "Data;"},
+        {"--export-xlsx", "o.xlsx", "PK\x03\x04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const QString target = outside + QLatin1String(c.name);
+        const CommandLine command =
+            readCommandLine({QStringLiteral("Vardel"), QLatin1String(c.option), target});
+        ASSERT_EQ(command.file, target);
+        EXPECT_EQ(runExport(place, command).status, ExitDone);
+        EXPECT_TRUE(readFileBytes(target).startsWith(c.start))
+            << readFileBytes(target).left(20).toStdString();
+    }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program's exports, read back by parsers that know nothing of Vardel: the calendar by
-# Python's icalendar module, the marks by Python's csv module. Both run without any display and write
+# Python's icalendar module, the marks by Python's csv module told the sheet's dialect. Both run without any display and write
 # nothing but the file they were given; a second export gives every event the same UID. The errors a
 # pupil can make on the command line end with their own status. Argument: the folder of the built
 # programs.
@@ -107,17 +107,31 @@ with open(csv_path, "rb") as f:
     raw_csv = f.read()
 check(raw_csv.startswith(b"\xef\xbb\xbf"), "the sheet starts with a byte-order mark")
 check(raw_csv.count(b"\r\n") == raw_csv.count(b"\n") and raw_csv.endswith(b"\r\n"), "rows end in CR LF")
+# The dialect diary/MarksSheet.h gives: ";" between fields, '"' quoting with doubled quotes.
 with open(csv_path, encoding="utf-8-sig", newline="") as f:
-    rows = list(csv.reader(f, delimiter=";"))
+    rows = list(csv.reader(f, delimiter=";", quotechar='"', doublequote=True, strict=True))
+# One row a mark of the school year 2003/04 (all of the second term, from 19 January), a test's when
+# the day's test field names the lesson; then each subject's averages of the terms and the year.
 expected_rows = [
-    ["Data", "Dzień", "Przedmiot", "Oceny", "Średnia dnia"],
-    ["2004-03-08", "Poniedziałek", "Matematyka", "5 4+ nb", "4,75"],
-    ["2004-03-08", "Poniedziałek", 'Pol; "Lalka", cz.1', "4", "4,00"],
-    ["2004-03-08", "Poniedziałek", "WF", "+", ""],
-    ["2004-03-08", "Poniedziałek", "Religia", "nb", ""],
-    ["2004-03-08", "Poniedziałek", "", "3", "3,00"],
-    ["2004-03-10", "Środa", "Fizyka", "2 3", "2,50"],
-    ["2004-03-31", "Środa", "Żółć gęślą źdźbła ŹŻ", "6 5", "5,50"],
+    ["Data", "Dzień", "Przedmiot", "Ocena", "Wartość", "Rodzaj", "Waga", "Okres", "Rok szkolny"],
+    ["2004-03-08", "Poniedziałek", "Matematyka", "5", "5", "sprawdzian", "3", "2", "2003/2004"],
+    ["2004-03-08", "Poniedziałek", "Matematyka", "4+", "4,5", "sprawdzian", "3", "2", "2003/2004"],
+    ["2004-03-08", "Poniedziałek", 'Pol; "Lalka", cz.1', "4", "4", "ocena", "1", "2", "2003/2004"],
+    ["2004-03-08", "Poniedziałek", "bez przedmiotu", "3", "3", "ocena", "1", "2", "2003/2004"],
+    ["2004-03-10", "Środa", "Fizyka", "2", "2", "ocena", "1", "2", "2003/2004"],
+    ["2004-03-10", "Środa", "Fizyka", "3", "3", "ocena", "1", "2", "2003/2004"],
+    ["2004-03-31", "Środa", "Żółć gęślą źdźbła ŹŻ", "6", "6", "sprawdzian", "3", "2", "2003/2004"],
+    ["2004-03-31", "Środa", "Żółć gęślą źdźbła ŹŻ", "5", "5", "sprawdzian", "3", "2", "2003/2004"],
+    [],
+    ["Rok szkolny", "Przedmiot", "Średnia I", "Średnia II", "Średnia roczna", "Ocena I", "Ocena II",
+     "Ocena roczna"],
+    ["2003/2004", "Fizyka", "", "2,50", "2,50", "", "2", "2"],
+    ["2003/2004", "Matematyka", "", "4,75", "4,75", "", "5", "5"],
+    ["2003/2004", 'Pol; "Lalka", cz.1', "", "4,00", "4,00", "", "4", "4"],
+    ["2003/2004", "Religia", "", "", "", "", "", ""],
+    ["2003/2004", "WF", "", "", "", "", "", ""],
+    ["2003/2004", "Żółć gęślą źdźbła ŹŻ", "", "5,50", "5,50", "", "6", "6"],
+    ["2003/2004", "bez przedmiotu", "", "3,00", "3,00", "", "3", "3"],
 ]
 check(rows == expected_rows, "the sheet's rows:\n  %r\nexpected\n  %r" % (rows, expected_rows))
 

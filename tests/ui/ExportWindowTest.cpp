@@ -36,26 +36,39 @@ TEST(ExportWindow, EachButtonAsksWhereThenWritesTheDiaryWithTheEntryOnScreenAndS
     ExportHarness h;
     QDir().mkpath(h.folder.filePath(QStringLiteral("out")));
     h.form->Combobox1->setText(QStringLiteral("Geografia")); // over today's Matematyka, not stored
+    h.form->MarkEdits[0]->setText(QStringLiteral("5"));      // over today's 3 in Fizyka, not stored
     const QStringList before = h.folderListing();
-    h.platform.saveAnswers = {h.target("k.ics"), h.target("o.csv")};
+    h.platform.saveAnswers = {h.target("k.ics"), h.target("o.csv"), h.target("o.xlsx")};
     h.press("calendarButton");
     h.press("sheetButton");
+    h.press("workbookButton");
 
-    ASSERT_EQ(h.platform.saveDialogs.size(), 2);
+    ASSERT_EQ(h.platform.saveDialogs.size(), 3);
     EXPECT_EQ(h.platform.saveDialogs[0].suggestedPath,
               QDir::homePath() + QStringLiteral("/Vardel-sprawdziany.ics"));
     EXPECT_EQ(h.platform.saveDialogs[0].filter, QStringLiteral("Kalendarz (*.ics)"));
     EXPECT_EQ(h.platform.saveDialogs[1].suggestedPath,
               QDir::homePath() + QStringLiteral("/Vardel-oceny.csv"));
+    EXPECT_EQ(h.platform.saveDialogs[2].suggestedPath,
+              QDir::homePath() + QStringLiteral("/Vardel-oceny.xlsx"));
+    EXPECT_EQ(h.platform.saveDialogs[2].filter, QStringLiteral("Arkusz Excel (*.xlsx)"));
     const QByteArray calendar = readFileBytes(h.target("k.ics"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Sprawdzian: Geografia\r\n"));
     EXPECT_FALSE(calendar.contains("Matematyka"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Kartkówka: Biologia\r\n"));
-    EXPECT_TRUE(readFileBytes(h.target("o.csv")).contains("2004-03-08;Poniedziałek;Chemia;2 4;3,00\r\n"));
+    // One row a mark, the second term's: today's typed 5, Monday's 2 and 4; then the averages.
+    const QByteArray sheet = readFileBytes(h.target("o.csv"));
+    EXPECT_TRUE(sheet.contains("2004-03-05;Piątek;Fizyka;5;5;ocena;1;2;2003/2004\r\n"
+                               "2004-03-08;Poniedziałek;Chemia;2;2;ocena;1;2;2003/2004\r\n"
+                               "2004-03-08;Poniedziałek;Chemia;4;4;ocena;1;2;2003/2004\r\n"))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.endsWith("2003/2004;Chemia;;3,00;3,00;;3;3\r\n2003/2004;Fizyka;;5,00;5,00;;5;5\r\n"));
+    EXPECT_TRUE(readFileBytes(h.target("o.xlsx")).startsWith("PK\x03\x04"));
     EXPECT_EQ(
         h.platform.messages,
         QStringList({QStringLiteral("Sprawdziany i kartkówki zapisano w pliku:\r\n") + h.target("k.ics"),
-                     QStringLiteral("Oceny zapisano w pliku:\r\n") + h.target("o.csv")}));
+                     QStringLiteral("Oceny zapisano w pliku:\r\n") + h.target("o.csv"),
+                     QStringLiteral("Oceny zapisano w pliku:\r\n") + h.target("o.xlsx")}));
     EXPECT_EQ(h.folderListing(), before);
     EXPECT_EQ(readFileBytes(h.diaryPath()), Diary);
 }
@@ -88,7 +101,7 @@ TEST(ExportWindow, TheProgramsOwnFilesAreRefusedAndStayAsTheyWere) {
     ASSERT_TRUE(QFile::link(h.diaryPath(), h.target("link.csv")));
     h.platform.saveAnswers = {h.diaryPath(), h.target("link.csv")};
     h.press("sheetButton");
-    h.press("sheetButton");
+    h.press("workbookButton");
     EXPECT_EQ(readFileBytes(h.diaryPath()), Diary);
     const QString reason = QStringLiteral("to plik Vardela (dane.ekd), eksport nigdy go nie zastępuje");
     EXPECT_EQ(

@@ -136,9 +136,11 @@ TEST(AveragesWindow, ShowsTheSchoolYearOfTheDayOnScreenWithWhatIsTypedNow) {
         w.nextYearButtonClick(); // the year after: nothing yet
         seen << QString::number(w.marksTable->rowCount()) << QString::number(w.noMarksLabel->isVisible());
     });
-    EXPECT_EQ(seen, strings({"Historia|3- np|1|2,75|0|0", "matematyka|5 6 5+|3|5,50|1|1",
-                             "Matematyka|1|1|1,00|0|0", "0", "1"}));
-    EXPECT_EQ(year, QStringLiteral("Rok szkolny 2003/2004: od 1 września 2003 do 1 lipca 2004"));
+    // The second term from Monday 19 January: matematyka's 5 counts for term 1, 6 and 5+ for term 2.
+    EXPECT_EQ(seen,
+              strings({"Historia|3- np|2,75|3|-|-|2,75|3|0|0", "matematyka|5 6 5+|5,00|5|5,75|6|5,50|6|1|1",
+                       "Matematyka|1|-|-|1,00|1|1,00|1|0|0", "0", "1"}));
+    EXPECT_EQ(year, QStringLiteral("Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"));
     ASSERT_EQ(bars.size(), 2);
     EXPECT_EQ(bars[1].subject, QStringLiteral("matematyka"));
     EXPECT_DOUBLE_EQ(bars[1].average, 5.5);
@@ -150,9 +152,9 @@ TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
         const char* end;
         const char* firstRow;
     } cases[] = {
-        {"01-09", "01-07", "Historia|3-|1|2,75|0|0"},
-        {"02-09", "01-07", "Matematyka|4|1|4,00|0|0"}, // 1 September 2003 is left out
-        {"15-06", "14-06", "Historia|3-|1|2,75|0|0"},  // 20 June 2003 is in: Matematyka 1 5 4
+        {"01-09", "01-07", "Historia|3-|2,75|3|-|-|2,75|3|0|0"},
+        {"02-09", "01-07", "Matematyka|4|-|-|4,00|4|4,00|4|0|0"}, // 1 September 2003 is left out
+        {"15-06", "14-06", "Historia|3-|2,75|3|-|-|2,75|3|0|0"},  // 20 June 2003 is in: Matematyka 1 5 4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
@@ -166,23 +168,27 @@ TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.front(), QString::fromUtf8(c.firstRow));
         if (std::string(c.start) == "15-06") {
-            EXPECT_EQ(rows.last(), QStringLiteral("Matematyka|1 5 4|3|3,33|1|0"));
+            EXPECT_EQ(rows.last(), QStringLiteral("Matematyka|1 5 4|3,00|3|4,00|4|3,33|3|1|0"));
         }
     }
 }
 
 // Beside the year a line tells where its days are set; the year's words, the longest month names
-// among them, fit the line over the table and leave that line clear.
+// among them, fit the line over the table and leave that line clear. Days the pupil did not set (the
+// standard ones, missing or unreadable) give the real first and last day of classes.
 TEST(AveragesWindow, BesideTheYearItSaysTheDaysComeFromTheSettings) {
     const struct {
         const char* start;
         const char* end;
         const char* year;
     } cases[] = {
-        {"01-09", "01-07", "Rok szkolny 2003/2004: od 1 września 2003 do 1 lipca 2004"},
+        {"01-09", "01-07", "Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"},
+        {"01-09", "30-06", "Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"},
+        {"", "", "Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"},
+        {"01-09", "20-06", "Rok szkolny 2003/2004: od 1 września 2003 do 20 czerwca 2004"},
         {"30-10", "29-09", "Rok szkolny 2003/2004: od 30 października 2003 do 29 września 2004"},
         {"01-02", "31-01", "Rok szkolny 2004/2005: od 1 lutego 2004 do 31 stycznia 2005"},
-        {"3l-09", "31-06", "Rok szkolny 2003/2004: od 1 września 2003 do 30 czerwca 2004"}, // unreadable
+        {"3l-09", "31-06", "Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"}, // unreadable
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
@@ -208,7 +214,9 @@ TEST(AveragesWindow, BesideTheYearItSaysTheDaysComeFromTheSettings) {
 }
 
 TEST(AveragesWindow, TheSchoolYearsStopAtTheCalendarsFirstAndLastDay) {
-    const char* const first = "Rok szkolny 1899/1900: od 1 września 1899 do 1 lipca 1900";
+    // 1 September 1899 was a Friday: classes began on Monday the 4th. The school calendar knows no
+    // last day of classes of the year 9999/10000: there the settings' days stand.
+    const char* const first = "Rok szkolny 1899/1900: od 4 września 1899 do 22 czerwca 1900";
     const char* const last = "Rok szkolny 9999/10000: od 1 września 9999 do 1 lipca 10000";
     const struct {
         QDate asked;        // the day the calendar is asked to show
@@ -242,8 +250,8 @@ TEST(AveragesWindow, TheSchoolYearsStopAtTheCalendarsFirstAndLastDay) {
         });
         const bool early = c.asked.year() < 2000;
         EXPECT_EQ(seen, QStringList({QString::fromUtf8(c.year),
-                                     early ? QString::fromUtf8("Łacina|5|1|5,00|0|0")
-                                           : QStringLiteral("Greka|4|1|4,00|0|0"),
+                                     early ? QString::fromUtf8("Łacina|5|5,00|5|-|-|5,00|5|0|0")
+                                           : QStringLiteral("Greka|4|4,00|4|-|-|4,00|4|0|0"),
                                      QStringLiteral("0"), QStringLiteral("1"), QString::fromUtf8(c.year),
                                      QString::fromLatin1(c.stepped), QStringLiteral("1")}));
     }
