@@ -15,6 +15,8 @@
 #include "controls/FlatPanel.h"
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
+#include "diary/DiaryStats.h"
+#include "forms/statistics/AveragesCount.h"
 #include "platform/AtomicFile.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
@@ -99,6 +101,29 @@ void BM_OpenLargestSubMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenLargestSubMenu)->Unit(benchmark::kMillisecond);
+
+// What "Średnie ocen" counts for the school year of a full diary's last day, 2010/11 (its marks as the
+// school counts them, the entries left out, one pass over the table), beside the plain mean of every
+// mark the window used to show, measured in the same run. Target: within 1.3 times the plain mean.
+void BM_AveragesWindowCount(benchmark::State& state) {
+    BenchWindows w(DiaryTable::SlotCount);
+    const MarkYears years;
+    const SchoolMarks::MarkRules rules;
+    const int startYear = years.containing(QDate(2011, 6, 10)).startYear;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            countSchoolYear(w.form->DiaryTable, w.platform.regionalSettings(), years, startYear, rules));
+}
+BENCHMARK(BM_AveragesWindowCount)->Unit(benchmark::kMillisecond);
+
+void BM_AveragesPlainMean(benchmark::State& state) {
+    BenchWindows w(DiaryTable::SlotCount);
+    const SchoolYear year = MarkYears().containing(QDate(2011, 6, 10));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DiaryStats::subjectMarks(DiaryStats::daysBetween(
+            w.form->DiaryTable, w.platform.regionalSettings(), year.first, year.last)));
+}
+BENCHMARK(BM_AveragesPlainMean)->Unit(benchmark::kMillisecond);
 
 // The start-up work without the window system: the five windows created in order, each with its
 // create step, on a folder with a full diary.

@@ -161,7 +161,7 @@ void AveragesWindow::showWhatIfSubjects() {
     {
         const QSignalBlocker quiet(whatIfSubjectBox);
         whatIfSubjectBox->clear();
-        for (const SubjectRow& subject : m_marks.subjects)
+        for (const SubjectRow& subject : m_counted.marks.subjects)
             whatIfSubjectBox->addItem(subject.subject);
         const int again = whatIfSubjectBox->findText(chosen);
         whatIfSubjectBox->setCurrentIndex(again >= 0 ? again : 0);
@@ -179,10 +179,10 @@ void AveragesWindow::showWhatIfSubjects() {
     }
     {
         const QSignalBlocker quiet(termBox);
-        const int term = m_marks.terms.termOf(m_shownDay);
+        const int term = m_counted.marks.terms.termOf(m_shownDay);
         termBox->setCurrentIndex(term == 1 ? 0 : 1);
     }
-    const bool any = !m_marks.subjects.isEmpty();
+    const bool any = !m_counted.marks.subjects.isEmpty();
     for (QWidget* control : std::initializer_list<QWidget*>{whatIfSubjectBox, categoryBox, termBox, goalBox,
                                                             newMarkEdit, addMarkButton, clearMarksButton})
         control->setEnabled(any);
@@ -202,7 +202,7 @@ void AveragesWindow::neededKindChanged() {
 
 const SubjectRow* AveragesWindow::whatIfSubject() const {
     const int index = whatIfSubjectBox->currentIndex();
-    return index >= 0 && index < m_marks.subjects.size() ? &m_marks.subjects[index] : nullptr;
+    return index >= 0 && index < m_counted.marks.subjects.size() ? &m_counted.marks.subjects[index] : nullptr;
 }
 
 NewMarkKind AveragesWindow::chosenKind() const {

@@ -13,10 +13,10 @@
 #include "forms/WindowLook.h"
 #include "forms/main/PolishDateCaption.h"
 #include "forms/statistics/AveragesChart.h"
+#include "forms/statistics/AveragesCount.h"
 #include "forms/statistics/AveragesLook.h"
 #include "platform/DataFiles.h"
 #include "platform/WindowPlatform.h"
-#include "school/marks/MarkNotation.h"
 
 using namespace SchoolMarks;
 using AveragesLook::cell;
@@ -223,14 +223,15 @@ void AveragesWindow::showSchoolYear(int startYear) {
     startYear = qBound(firstYear, startYear, lastYear);
     previousYearButton->setEnabled(startYear > firstYear);
     nextYearButton->setEnabled(startYear < lastYear);
-    m_year = m_years.year(startYear);
+    m_counted = countSchoolYear(m_screen->diaryTable(), m_platform.regionalSettings(), m_years, startYear,
+                                m_rules, &m_onScreen);
+    m_year = m_counted.year;
     yearLabel->setText(QStringLiteral("Rok szkolny %1: %2")
                            .arg(schoolYearName(startYear), daysInText(m_year.first, m_year.last)));
-    const Terms terms = termsOf(m_year.first, m_year.last, m_rules);
+    const Terms& terms = m_counted.marks.terms;
     termsLabel->setText(QStringLiteral("I okres %1, II okres %2")
                             .arg(daysInText(terms.first, terms.secondStarts.addDays(-1)),
                                  daysInText(terms.secondStarts, terms.last)));
-    m_marks = yearMarks(m_screen->diaryTable(), m_platform.regionalSettings(), terms, m_rules, &m_onScreen);
     showAverages();
     showNotCounted();
     showWhatIfSubjects();
@@ -238,10 +239,10 @@ void AveragesWindow::showSchoolYear(int startYear) {
 
 void AveragesWindow::showAverages() {
     marksTable->clearContents();
-    marksTable->setRowCount(int(m_marks.subjects.size()));
+    marksTable->setRowCount(int(m_counted.marks.subjects.size()));
     QList<AveragesChart::Bar> bars;
-    for (int row = 0; row < m_marks.subjects.size(); ++row) {
-        const SubjectRow& subject = m_marks.subjects[row];
+    for (int row = 0; row < m_counted.marks.subjects.size(); ++row) {
+        const SubjectRow& subject = m_counted.marks.subjects[row];
         const QString written = subject.written.join(QLatin1Char(' '));
         marksTable->setItem(row, SubjectColumn, cell(subject.subject));
         marksTable->setItem(
@@ -260,39 +261,13 @@ void AveragesWindow::showAverages() {
         if (subject.averages.year)
             bars.append({subject.subject, *subject.averages.year});
     }
-    noMarksLabel->setVisible(m_marks.subjects.isEmpty());
+    noMarksLabel->setVisible(m_counted.marks.subjects.isEmpty());
     averagesChart->setBars(bars, m_rules.thresholds[0]);
 }
 
-// The items the averages leave out: those that are no mark, and the marks written after the year's
-// last day and before the next year's first, which no year counts.
+// The entries the averages leave out, with why.
 void AveragesWindow::showNotCounted() {
-    struct Row {
-        QDate date;
-        QString subject;
-        QString text;
-        QString why;
-    };
-    QList<Row> rows;
-    for (const NotCountedItem& item : m_marks.notCounted)
-        rows.append({item.date, item.subject, item.text, QStringLiteral("to nie ocena")});
-    const QDate nextFirst = m_years.year(m_year.startYear + 1).first;
-    if (m_year.last.isValid() && nextFirst.isValid() && nextFirst > m_year.last.addDays(1)) {
-        const QString why = m_years.pupilsOwn() ? QStringLiteral("po końcu roku szkolnego")
-                                                : QStringLiteral("po ostatnim dniu zajęć");
-        const auto days = DiaryStats::daysBetween(m_screen->diaryTable(), m_platform.regionalSettings(),
-                                                  m_year.last.addDays(1), nextFirst.addDays(-1), &m_onScreen);
-        for (const DiaryStats::DiaryDay& day : days)
-            for (int row = 1; row <= 8; ++row) {
-                const QString subject = day.entry->text(subjectField(row)).trimmed();
-                forEachItem(QStringView(day.entry->text(markField(row))), [&](QStringView text) {
-                    const MarkItem item = readItem(text, m_rules);
-                    if (item.kind == ItemKind::Mark || item.kind == ItemKind::NotCounted)
-                        rows.append({day.date, subject.isEmpty() ? withoutSubjectName() : subject, item.text,
-                                     item.kind == ItemKind::Mark ? why : QStringLiteral("to nie ocena")});
-                });
-            }
-    }
+    const QList<LeftOutEntry>& rows = m_counted.leftOut;
     notCountedTable->clearContents();
     notCountedTable->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {

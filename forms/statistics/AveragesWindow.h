@@ -27,6 +27,7 @@
 #include "diary/DiaryEntry.h"
 #include "diary/MarksSheet.h"
 #include "diary/SchoolYear.h"
+#include "forms/statistics/AveragesCount.h"
 #include "school/marks/MarkSettings.h"
 #include "school/marks/SchoolMarks.h"
 #include "school/marks/WhatIf.h"
@@ -73,7 +74,7 @@ public:
 
     // What the window counts by and shows now.
     const SchoolMarks::MarkRules& rules() const { return m_rules; }
-    const SchoolMarks::YearMarks& shownMarks() const { return m_marks; }
+    const SchoolMarks::YearMarks& shownMarks() const { return m_counted.marks; }
     Page currentPage() const;
 
     QLabel* titleLabel = nullptr;      // the title
@@ -140,7 +141,7 @@ private:
     MarkYears m_years;
     SchoolMarks::MarkRules m_rules;
     SchoolYear m_year;
-    SchoolMarks::YearMarks m_marks;
+    CountedYear m_counted;
     QList<SchoolMarks::HypotheticalMark> m_added;
     QStringList m_addedTexts; // as typed, with their kind
 };
