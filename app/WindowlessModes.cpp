@@ -51,12 +51,9 @@ int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
         loadQtPolishTranslations(app); // for the headings Qt writes
         return printResult(commandLineHelp(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()), ExitDone);
     case CommandLine::ExportIcs:
-    case CommandLine::ExportCsv: {
-        const CommandResult result =
-            runExport(ProgramPlace::ofThisProgram(),
-                      command.mode == CommandLine::ExportIcs ? DiaryExport::Kind::TestsCalendar
-                                                             : DiaryExport::Kind::MarksSheet,
-                      command.file);
+    case CommandLine::ExportCsv:
+    case CommandLine::ExportXlsx: {
+        const CommandResult result = runExport(ProgramPlace::ofThisProgram(), command);
         if (!result.message.isEmpty())
             print(stderr, result.message + QLatin1Char('\n'));
         return result.status;

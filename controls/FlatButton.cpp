@@ -1,5 +1,6 @@
 #include "controls/FlatButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "controls/FlatStyle.h"
@@ -40,6 +41,16 @@ void FlatButton::paintEvent(QPaintEvent*) {
         isEnabled() ? caption : palette().color(QPalette::Disabled, QPalette::ButtonText), text());
     if (m_boxEdgeRow >= 0 && m_boxEdgeRow < height())
         painter.fillRect(0, m_boxEdgeRow, width(), 1, m_boxEdgeColor);
+}
+
+// Escape always reaches the window, which it closes: a button held down (the button of the page a
+// window shows) would otherwise take it to let itself up.
+void FlatButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void FlatButton::setBoxEdgeRow(int row, const QColor& color) {

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "controls/AccessibleTree.h"
 #include "controls/FlatButton.h"
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
@@ -96,6 +97,7 @@ void AveragesWindow::createControls() {
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
     pages->setGeometry(8, 78, PageWidth, PageHeight);
+    listOnlyVisibleControls(pages); // a screen reader hears of the page shown only
     pages->addWidget(buildAveragesPage());
     pages->addWidget(buildWhatIfPage());
     pages->addWidget(buildRulesPage());
@@ -125,6 +127,7 @@ void AveragesWindow::createControls() {
 QWidget* AveragesWindow::buildAveragesPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("averagesPage"));
+    listOnlyVisibleControls(page); // the list of entries not counted is there only when there are some
     marksTable = makeReadOnlyTable(QStringLiteral("marksTable"), {}, page, {0, 0, 592, 236});
     QList<AveragesLook::Heading> headings = {{QStringLiteral("Przedmiot"), QStringLiteral("Przedmiot")},
                                              {QStringLiteral("Oceny"), QStringLiteral("Oceny")}};
@@ -193,6 +196,7 @@ void AveragesWindow::windowShow() {
 
 void AveragesWindow::showPage(Page page) {
     pages->setCurrentIndex(page);
+    announceVisibleControlsChanged(pages);
     const std::pair<FlatButton*, Page> buttons[] = {
         {averagesPageButton, AveragesPage}, {whatIfPageButton, WhatIfPage}, {rulesPageButton, RulesPage}};
     for (const auto& [button, itsPage] : buttons)
@@ -282,6 +286,7 @@ void AveragesWindow::showNotCounted() {
             : QStringLiteral("Program liczy każdy wpis w polach ocen tego roku."));
     notCountedLabel->adjustSize();
     notCountedTable->setVisible(any);
+    announceVisibleControlsChanged(notCountedTable->parentWidget());
     // Without such entries the subjects' table takes the list's place.
     marksTable->resize(marksTable->width(), any ? 236 : PageHeight - 22);
     notCountedLabel->move(0, marksTable->height() + 8);

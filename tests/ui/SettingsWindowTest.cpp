@@ -218,12 +218,14 @@ TEST(SettingsWindow, TheSchoolYearTypedInIsStoredAndDrawsTheAveragesYear) {
         const char* storedEnd;
         const char* year; // in the averages window, today being 5 March 2004
     } cases[] = {
-        {"0109", "0107", "01-09", "01-07", "Rok szkolny 2003/2004: od 1 września 2003 do 1 lipca 2004"},
+        // The standard days, and days that do not read, are no days of the pupil's: the real first and
+        // last day of classes.
+        {"0109", "0107", "01-09", "01-07", "Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"},
         {"1509", "2006", "15-09", "20-06", "Rok szkolny 2003/2004: od 15 września 2003 do 20 czerwca 2004"},
         {"0103", "2802", "01-03", "28-02", "Rok szkolny 2004/2005: od 1 marca 2004 do 28 lutego 2005"},
         {"0603", "3112", "06-03", "31-12", "Rok szkolny 2003/2004: od 6 marca 2003 do 31 grudnia 2003"},
-        {"3102", "3206", "31-02", "32-06", "Rok szkolny 2003/2004: od 1 września 2003 do 30 czerwca 2004"},
-        {"1", "", "1 -  ", "  -  ", "Rok szkolny 2003/2004: od 1 września 2003 do 30 czerwca 2004"},
+        {"3102", "3206", "31-02", "32-06", "Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"},
+        {"1", "", "1 -  ", "  -  ", "Rok szkolny 2003/2004: od 1 września 2003 do 25 czerwca 2004"},
         {"ab01cd10", "x2y5z12", "01-10", "25-12",
          "Rok szkolny 2003/2004: od 1 października 2003 do 25 grudnia 2003"},
     };
