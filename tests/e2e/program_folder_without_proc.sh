@@ -15,6 +15,13 @@ lay_program_folder "$1"
 write_diary "$PROGRAM/dane.ekd" "$(date +%Y-%m-%d)|Matematyka||" "$(date -d '+1 day' +%Y-%m-%d)|Historia||"
 headless "$PROGRAM/Vardel" --export-ics "$work/with-proc.ics" || fail "the export with /proc failed"
 
+# A sanitizer build's leak check needs /proc (its own options too are read from there), so it cannot
+# run without it: the release build's run of this script is the one that counts.
+if grep -q __asan_init "$PROGRAM/Vardel"; then
+    echo "not run: a sanitizer build cannot run without /proc"
+    exit 0
+fi
+
 # Runs the shell code $1 with /proc hidden; WORK and PROGRAM at hand. The unprivileged way first.
 without_proc() {
     local namespace=-rm

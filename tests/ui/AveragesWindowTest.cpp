@@ -125,6 +125,21 @@ TEST(AveragesWindow, TheRulesFileCountsTheAveragesItsWay) {
 
 // A screen reader reads every cell with its column's full heading: the short headings "Śr. I" and
 // "Roczna" are read in full, a dash as what it means.
+namespace {
+
+// The column headings a screen reader hears with a cell. Qt makes their interfaces for the asker and
+// keeps no hold of them: they are given back here.
+QStringList headingsOf(QAccessibleInterface* cell) {
+    QStringList headings;
+    for (QAccessibleInterface* heading : cell->tableCellInterface()->columnHeaderCells()) {
+        headings << heading->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(heading));
+    }
+    return headings;
+}
+
+} // namespace
+
 TEST(AveragesWindow, EveryCellIsReadWithItsColumnsHeading) {
     AveragesHarness h;
     h.open([&](AveragesWindow& w) {
@@ -144,11 +159,10 @@ TEST(AveragesWindow, EveryCellIsReadWithItsColumnsHeading) {
                 QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
                 ASSERT_NE(cell, nullptr);
                 ASSERT_NE(cell->tableCellInterface(), nullptr);
-                const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->columnHeaderCells();
+                const QStringList heads = headingsOf(cell);
                 ASSERT_EQ(heads.size(), 1);
-                EXPECT_EQ(heads[0]->text(QAccessible::Name), headings[column]);
-                read << heads[0]->text(QAccessible::Name) + QStringLiteral(": ") +
-                            cell->text(QAccessible::Name);
+                EXPECT_EQ(heads[0], headings[column]);
+                read << heads[0] + QStringLiteral(": ") + cell->text(QAccessible::Name);
             }
         EXPECT_TRUE(read.contains(QStringLiteral("Średnia – I okres: 4,00")));
         EXPECT_TRUE(read.contains(QStringLiteral("Przewidywana ocena roczna: 4")));
@@ -158,8 +172,7 @@ TEST(AveragesWindow, EveryCellIsReadWithItsColumnsHeading) {
         // The same for the list of what is not counted.
         QAccessibleInterface* notCounted = QAccessible::queryAccessibleInterface(w.notCountedTable);
         QAccessibleInterface* why = notCounted->tableInterface()->cellAt(1, 3);
-        EXPECT_EQ(why->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
-                  QStringLiteral("Dlaczego"));
+        EXPECT_EQ(headingsOf(why), QStringList{QStringLiteral("Dlaczego")});
         EXPECT_EQ(why->text(QAccessible::Name), QStringLiteral("po ostatnim dniu zajęć"));
     });
 }

@@ -87,7 +87,8 @@ TEST(SchoolMarks, TermAndYearAveragesOfOneSubject) {
 
     MarkRules termMean;
     termMean.yearAverage = YearAverage::TermMean;
-    const SubjectRow* meanMaths = rowOf(yearMarks(table, Polish, terms, termMean), "Matematyka");
+    const YearMarks meanYear = yearMarks(table, Polish, terms, termMean);
+    const SubjectRow* meanMaths = rowOf(meanYear, "Matematyka");
     ASSERT_NE(meanMaths, nullptr);
     ASSERT_TRUE(meanMaths->averages.year);
     EXPECT_NEAR(*meanMaths->averages.year, (35.0 / 11 + 27.5 / 6) / 2, 1e-12);
