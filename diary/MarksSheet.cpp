@@ -14,6 +14,7 @@
 #include "diary/ProgramSettings.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
+#include "platform/NumberText.h"
 #include "school/calendar/SchoolCalendar.h"
 #include "school/calendar/SchoolYearRules.h"
 #include "school/marks/MarkSettings.h"
@@ -113,12 +114,7 @@ QString weekdayName(QDate date) {
 
 // A value or a weight as a Polish spreadsheet writes it: "4,5", "3", "0,33".
 QString numberText(double value) {
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return decimalCommaText(value, 4);
 }
 
 QString averageCell(std::optional<double> average) {

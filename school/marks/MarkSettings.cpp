@@ -8,6 +8,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
+#include "platform/NumberText.h"
 #include "platform/PlikiINI.h"
 #include "platform/RegularFile.h"
 
@@ -82,12 +83,7 @@ std::optional<double> decimal(const QString& text, bool whole) {
 }
 
 QString decimalText(double value) {
-    QString text = QString::number(value, 'f', 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return decimalCommaText(value, 2);
 }
 
 // The number a text gives for a value of this kind, when it is one within its range.
