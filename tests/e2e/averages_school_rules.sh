@@ -10,6 +10,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+source "$here/lib/averages.sh"
 in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
@@ -94,15 +95,6 @@ type_into 'Średnie ocen' 'Nowa ocena' '6-'
 ui press 'Średnie ocen' 'push button' Dodaj
 read_cell 'Średnie z dopisanymi ocenami' 'Z dopisanymi ocenami' 'Przewidywana ocena roczna' 6 >/dev/null || exit 1
 
-if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
-    echo "opening Średnie ocen changed dane.ekd"
-    exit 1
-fi
-ui press 'Średnie ocen' 'push button' Zamknij
-if ! wait_until_gone "$averages" 5 || xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1; then
-    echo "Zamknij did not close Średnie ocen"
-    exit 1
-fi
-cmp "$work/expected.ekd" "$work/dane.ekd"
+close_averages_keeping_diary "$averages" || exit 1
 [ ! -e "$work/Ustawienia/Oceny.ini" ] || { echo "the window wrote Ustawienia/Oceny.ini"; exit 1; }
 echo "Średnie ocen showed Matematyka's weighted first term 4,50 to the accessibility bus; dane.ekd as laid"

@@ -7,6 +7,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
+source "$here/lib/averages.sh"
 in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
@@ -24,14 +25,5 @@ ui press 'Vardel - Wersja 3.0' 'push button' Statystyki # its sub-menu opens
 ui press 'Vardel - Wersja 3.0' 'push button' 'Średnie ocen'
 averages=$(wait_for_window 'Średnie ocen') || { echo "the window Średnie ocen did not open"; exit 1; }
 sleep 0.3 # a moment in which a write on opening would show
-if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
-    echo "opening Średnie ocen changed dane.ekd"
-    exit 1
-fi
-ui press 'Średnie ocen' 'push button' Zamknij
-if ! wait_until_gone "$averages" 5 || xdotool search --onlyvisible --name '^Średnie ocen$' >/dev/null 2>&1; then
-    echo "Zamknij did not close Średnie ocen"
-    exit 1
-fi
-cmp "$work/expected.ekd" "$work/dane.ekd"
+close_averages_keeping_diary "$averages" || exit 1
 echo "Średnie ocen opened from the side menu, closed with Zamknij, and dane.ekd is as it was laid"
