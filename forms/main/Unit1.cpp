@@ -75,10 +75,9 @@ void TForm1::FormCreate() {
                 : DiaryFileMissingMessage);
     }
     EntryCount = DiaryTable.CountEntries();
-    m_calendar->markMonth();
     ShowEntry(todayKey);
     Combobox1->setFocus();
-    ApplySettings();
+    ApplySettings(); // the school's days off first, and with them the calendar's marks
 }
 
 // Closing in any way stores the entry on screen, then the notes pad; when either cannot be written
