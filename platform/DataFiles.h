@@ -29,6 +29,11 @@ inline QString settingsPath(const QString& folder) {
     return folder + QStringLiteral("Ustawienia/Ustawienia.ini");
 }
 
+// The homework folder (homework/HomeworkFolder.h): one iCalendar file an item, without a trailing '/'.
+inline QString homeworkFolder(const QString& folder) {
+    return folder + QStringLiteral("zadania");
+}
+
 // The folder of the diary's backup copies, without a trailing '/'.
 inline QString copiesFolder(const QString& folder) {
     return folder + QStringLiteral("kopie");
