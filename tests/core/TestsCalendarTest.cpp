@@ -88,6 +88,11 @@ TEST(TestsCalendar, EveryTestAndQuizIsAnAllDayEventOfItsDay) {
                            QStringLiteral("DTSTART;VALUE=DATE:") + QLatin1String(start),
                            QStringLiteral("DTEND;VALUE=DATE:") + QLatin1String(end),
                            QStringLiteral("SUMMARY:") + QString::fromUtf8(summary),
+                           QStringLiteral("BEGIN:VALARM"),
+                           QStringLiteral("ACTION:DISPLAY"),
+                           QStringLiteral("TRIGGER:-PT6H"),
+                           QStringLiteral("DESCRIPTION:") + QString::fromUtf8(summary),
+                           QStringLiteral("END:VALARM"),
                            QStringLiteral("END:VEVENT")};
     };
     QStringList expected{QStringLiteral("BEGIN:VCALENDAR"), QStringLiteral("VERSION:2.0"),
@@ -152,14 +157,14 @@ TEST(TestsCalendar, LongLinesAreFoldedAt75OctetsBetweenCharacters) {
     const struct {
         const char* test;
         const char* quiz1;
-        int folds; // continuation lines in the whole file
+        int folds; // continuation lines in the whole file: of the summaries, then of the alarms' texts
     } cases[] = {
-        {"„Żółćę…………………………………”", "", 0}, // 75 octets: stays whole
-        {"„Żółć……………………………………”", "", 1}, // 76 octets: the last character moves on
-        {"……………………………………………………", "", 1}, // 80 octets, the 75th inside a character
-        {"", "a…………………………………………………", 1}, // 78 octets, the 75th ends a character
-        {"………………………………………………;x", "", 1}, // the fold between an escape's two characters
-        {"……………………………………………………", "„„„„„„„„„„„„„„„„„„„,", 2},
+        {"„Żółćę…………………………………”", "", 0 + 1}, // 75 octets: stays whole; the alarm's 79 do not
+        {"„Żółć……………………………………”", "", 1 + 1}, // 76 octets: the last character moves on
+        {"……………………………………………………", "", 1 + 1}, // 80 octets, the 75th inside a character
+        {"", "a…………………………………………………", 1 + 1}, // 78 octets, the 75th ends a character
+        {"………………………………………………;x", "", 1 + 1}, // the fold between an escape's two characters
+        {"……………………………………………………", "„„„„„„„„„„„„„„„„„„„,", 2 + 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.test + std::string(" | ") + c.quiz1);
@@ -180,9 +185,14 @@ TEST(TestsCalendar, LongLinesAreFoldedAt75OctetsBetweenCharacters) {
         EXPECT_EQ(folds, c.folds);
 
         QStringList summaries;
-        for (const QString& line : contentLines(ics))
+        QStringList alarmTexts;
+        for (const QString& line : contentLines(ics)) {
             if (line.startsWith(QLatin1String("SUMMARY:")))
                 summaries << line;
+            else if (line.startsWith(QLatin1String("DESCRIPTION:")))
+                alarmTexts << QStringLiteral("SUMMARY:") + line.mid(12);
+        }
+        EXPECT_EQ(alarmTexts, summaries);
         QStringList expected;
         const auto escaped = [](const char* text) {
             return QString::fromUtf8(text)
@@ -194,5 +204,84 @@ TEST(TestsCalendar, LongLinesAreFoldedAt75OctetsBetweenCharacters) {
         if (*c.quiz1)
             expected << QString::fromUtf8("SUMMARY:Kartkówka: ") + escaped(c.quiz1);
         EXPECT_EQ(summaries, expected);
+    }
+}
+
+// The alarm rings the evening before at the pupil's hour; the day starts at midnight.
+TEST(TestsCalendar, TheAlarmIsDueTheEveningBeforeAtTheGivenHour) {
+    const struct {
+        int hour;
+        const char* trigger;
+    } cases[] = {
+        {18, "TRIGGER:-PT6H"}, {20, "TRIGGER:-PT4H"}, {23, "TRIGGER:-PT1H"}, {1, "TRIGGER:-PT23H"},
+        {0, "TRIGGER:-P1D"},   {-3, "TRIGGER:-P1D"},  {24, "TRIGGER:-PT1H"}, {99, "TRIGGER:-PT1H"},
+    };
+    const Diary diary{{{2004, 3, 8}, "Matematyka", "Fizyka"}, {{2004, 3, 10}, "", "", "Biologia"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hour);
+        QStringList triggers;
+        for (const QString& line : contentLines(testsCalendar(diary.days, Stamp, c.hour)))
+            if (line.startsWith(QLatin1String("TRIGGER")))
+                triggers << line;
+        EXPECT_EQ(triggers, QStringList(3, QLatin1String(c.trigger)));
+    }
+    EXPECT_EQ(testsCalendar(diary.days, Stamp), testsCalendar(diary.days, Stamp, 18));
+}
+
+// The events of the export, each as the whole calendar of one event, byte for byte.
+TEST(TestsCalendar, OneEventAloneIsTheExportsEvent) {
+    const Diary diary{{{2004, 3, 8}, "Matematyka", " Fizyka; dział 2 ", "……………………………………………………"},
+                      {{2004, 12, 31}, "", "", "Biologia"}};
+    const QByteArray whole = testsCalendar(diary.days, Stamp, 7);
+    const QByteArray head = whole.left(whole.indexOf("BEGIN:VEVENT"));
+    const QByteArray tail = QByteArrayLiteral("END:VCALENDAR\r\n");
+
+    QByteArray events;
+    int count = 0;
+    for (const DiaryStats::DiaryDay& day : diary.days) {
+        for (DiaryField field : TestFields) {
+            const QByteArray alone = testEventCalendar(day.date, field, day.entry->text(field), Stamp, 7);
+            if (alone.isEmpty())
+                continue;
+            ++count;
+            const QByteArray start =
+                head + "BEGIN:VEVENT\r\nUID:" + testEventUid(day.date, field).toLatin1() + "\r\n";
+            ASSERT_TRUE(alone.startsWith(start));
+            ASSERT_TRUE(alone.endsWith(QByteArray("END:VEVENT\r\n" + tail)));
+            events += alone.mid(head.size(), alone.size() - head.size() - tail.size());
+        }
+    }
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(QByteArray(head + events + tail), whole);
+
+    EXPECT_TRUE(
+        testEventCalendar({2004, 3, 8}, DiaryField::QuizSubject1, QStringLiteral(" \t "), Stamp).isEmpty());
+    EXPECT_TRUE(
+        testEventCalendar({2004, 3, 8}, DiaryField::Subject1, QStringLiteral("Fizyka"), Stamp).isEmpty());
+}
+
+TEST(TestsCalendar, AUidTellsItsDayAndField) {
+    for (const QDate date : {QDate(2004, 3, 8), QDate(2004, 2, 29), QDate(1999, 12, 31), QDate(950, 1, 1)}) {
+        for (DiaryField field : TestFields) {
+            const QString uid = testEventUid(date, field);
+            QDate readDate;
+            DiaryField readField = DiaryField::EntryDate;
+            EXPECT_TRUE(readTestEventUid(uid, readDate, readField)) << uid.toStdString();
+            EXPECT_EQ(readDate, date);
+            EXPECT_EQ(readField, field);
+        }
+    }
+    EXPECT_EQ(testEventUid({2004, 3, 8}, DiaryField::QuizSubject2),
+              QStringLiteral("20040308-kartkowka-2@vardel"));
+
+    for (const char* other :
+         {"20040308-kartkowka-3@vardel", "20030229-sprawdzian@vardel", "20041301-sprawdzian@vardel",
+          "2004038-sprawdzian@vardel", "2004-03-08-sprawdzian@vardel", "20040308-sprawdzian@vardel.ics",
+          "x20040308-sprawdzian@vardel", "20040308-Sprawdzian@vardel", "20040308", "",
+          "00000308-sprawdzian@vardel", "2004030８-sprawdzian@vardel"}) {
+        QDate date;
+        DiaryField field = DiaryField::EntryDate;
+        EXPECT_FALSE(readTestEventUid(QString::fromUtf8(other), date, field)) << other;
+        EXPECT_FALSE(date.isValid()) << other;
     }
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real program's exports, read back by parsers that know nothing of Vardel: the calendar by
-# Python's icalendar module, the marks by Python's csv module told the sheet's dialect. Both run without any display and write
-# nothing but the file they were given; a second export gives every event the same UID. The errors a
+# The real program's exports, read back by parsers that know nothing of Vardel: the calendar (its
+# events and their alarms) by Python's icalendar module, the marks by Python's csv module told the
+# sheet's dialect. Both run without any display and write nothing but the file they were given; a second export gives every event the same UID. The errors a
 # pupil can make on the command line end with their own status. Argument: the folder of the built
 # programs.
 set -euo pipefail
@@ -67,7 +67,7 @@ for line in raw.split(b"\r\n")[:-1]:
         line.decode("utf-8")
     except UnicodeDecodeError:
         failures.append("a character split at a fold: %r" % line)
-check(raw.count(b"\r\n ") == 1, "the long quiz's summary, and only it, is folded")
+check(raw.count(b"\r\n ") == 2, "the long quiz's summary and its alarm's text, and only they, are folded")
 
 def events(path):
     calendar = icalendar.Calendar.from_ical(open(path, "rb").read())
@@ -96,6 +96,10 @@ for e in found:
     check(stamp.tzinfo is not None and stamp.utcoffset() == datetime.timedelta(0)
           and abs((now - stamp).total_seconds()) < 120, "DTSTAMP is the export's moment in UTC: %r" % stamp)
     read.append((str(e["UID"]), start, end, str(e["SUMMARY"])))
+    # The alarm: shown the evening before at 18 o'clock, saying what the event says.
+    alarms = [(str(a["ACTION"]), a.decoded("TRIGGER"), str(a["DESCRIPTION"])) for a in e.subcomponents]
+    check(alarms == [("DISPLAY", datetime.timedelta(hours=-6), str(e["SUMMARY"]))],
+          "one alarm at 18 o'clock the day before: %r" % alarms)
 check(read == expected, "the events:\n  %r\nexpected\n  %r" % (read, expected))
 
 again = events(again_path)
