@@ -18,6 +18,7 @@
 #include "controls/TitleLine.h"
 #include "diary/DiaryFile.h"
 #include "forms/main/DiaryCalendar.h"
+#include "forms/main/EntryEditor.h"
 #include "forms/main/NotesPad.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
@@ -43,7 +44,6 @@ TForm1::TForm1(WindowPlatform& platform, QWidget* parent) : QWidget(parent), m_p
     buildEntryEditor();
     buildHiddenCommands();
     m_notesPad = new NotesPad(m_platform, Panel, this);
-    buildFieldCommands();
     buildNearestTestSearch();
     buildSideMenus();
     buildTitleAnimation();
@@ -65,8 +65,7 @@ void TForm1::FormCreate() {
     DiaryFilePath = DataFiles::diaryPath(m_platform.programFolder());
     m_calendar->setDate(m_platform.today());
     const QString todayKey = m_platform.regionalSettings().dateToStr(m_calendar->selectedDate());
-    Label2->setText(QStringLiteral("Data: ") + todayKey);
-    ShowDateCaption();
+    m_entryEditor->setShownKey(todayKey);
     if (!ReadDiaryFile(DiaryFilePath, DiaryTable)) {
         const qint64 size = QFileInfo(DiaryFilePath).size();
         m_platform.showMessage(
@@ -76,7 +75,7 @@ void TForm1::FormCreate() {
     }
     EntryCount = DiaryTable.CountEntries();
     ShowEntry(todayKey);
-    Combobox1->setFocus();
+    m_entryEditor->testField()->setFocus();
     ApplySettings(); // the school's days off first, and with them the calendar's marks
 }
 

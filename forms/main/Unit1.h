@@ -3,21 +3,20 @@
 // The main window, a facade over its parts. It owns the diary table (DiaryTable, EntryCount) and is
 // the only writer of the diary file dane.ekd beside the program: the file is read once while the
 // window is created and rewritten whole by every save. A save runs when the user picks a day in the
-// calendar and when the window closes; the fields always show the day whose key is in the hidden label
-// Label2.
+// calendar and when the window closes; the entry editor always shows the day whose key it holds
+// (EntryEditor::shownKey).
 // Its parts, each with its own controls and state: the calendar with its marks and the school's days
-// off (DiaryCalendar), the side panel's menus (SidePanel, whose commands are this window's
-// FlatButtonNNClick handlers, Unit1MenuCommands.cpp), the notes pad kept in Notatki.ekd (NotesPad).
-// The entry's fields, their captions and their small commands (the mark list, the clearing commands,
-// the note's scroll buttons) are still laid and handled here: Unit1Layout.cpp, Unit1Entry.cpp,
-// Unit1Fields.cpp.
+// off (DiaryCalendar), the entry editor with its fields, date captions and field commands
+// (EntryEditor: the window finds the stored entry it shows and stores what it holds, Unit1Entry.cpp),
+// the side panel's menus (SidePanel, whose commands are this window's FlatButtonNNClick handlers,
+// Unit1MenuCommands.cpp), the notes pad kept in Notatki.ekd (NotesPad).
 // The other windows are reached only through SecondaryWindows: the lesson plan (LoadDaySubjects asks
-// for it read again and copies a weekday's lessons, Unit1Plan.cpp), the print preview and the About
-// window (Unit1About.cpp), the settings window, which alone stores Ustawienia/Ustawienia.ini
+// for it read again and gives the editor a weekday's lessons, Unit1Plan.cpp), the print preview and the
+// About window (Unit1About.cpp), the settings window, which alone stores Ustawienia/Ustawienia.ini
 // (ApplySettings reads it, Unit1Settings.cpp, with the backup copies), and the statistics, search and
 // export windows, which read the table and the entry on screen and store nothing (Unit1Stats.cpp).
-// Frame, clock and closing: Unit1.cpp; title animation: Unit1Title.cpp; keyboard shortcuts:
-// Unit1Keys.cpp; the search for the nearest test: Unit1Search.cpp.
+// Frame, clock and closing: Unit1.cpp; the controls' places: Unit1Layout.cpp; title animation:
+// Unit1Title.cpp; keyboard shortcuts: Unit1Keys.cpp; the search for the nearest test: Unit1Search.cpp.
 
 #include <array>
 
@@ -31,18 +30,16 @@
 #include "forms/SecondaryWindows.h"
 
 class FlatButton;
-class FlatEdit;
 class FlatHint;
-class FlatMemo;
 class FlatPanel;
 class FlatProgressBar;
 class FlatSpeedButton;
 class NotesPad;
 class DiaryCalendar;
+class EntryEditor;
 class SidePanel;
 class WindowPlatform;
 class QLabel;
-class QMenu;
 class QTimer;
 class TitleLine;
 
@@ -56,12 +53,10 @@ public:
     int EntryCount = 0;
     QString DiaryFilePath;
 
-    // Entry editor.
+    // Storing and showing a day: the entry on screen stored (SpeedButton1Click, which writes the file),
+    // then the day chosen in the calendar shown.
     void SpeedButton1Click();
     void KalendarzClick();
-    void ShowEntry(const QString& dateText);
-    void ShowDateCaption();
-    void ClearEntryFields();
 
     // The program's other windows, shown by the commands below; none while they are not there.
     void setSecondaryWindows(SecondaryWindows* windows) { m_windows = windows; }
@@ -157,53 +152,22 @@ public:
     FlatButton* FlatButton6 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
+    QLabel* Image2 = nullptr; // the calendar picture: a click shows today
     FlatHint* FlatHint1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
-    // Entry editor.
-    QLabel* Label2 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label9 = nullptr;
-    FlatEdit* Combobox1 = nullptr;
-    FlatEdit* Combobox2 = nullptr;
-    FlatEdit* Combobox3 = nullptr;
-    FlatMemo* RichEdit1 = nullptr;
-    std::array<FlatEdit*, 8> SubjectEdits{}; // Edit1 .. Edit8
-    std::array<FlatEdit*, 8> MarkEdits{};    // edit9, Edit10 .. Edit16
+    // Hidden commands: the store, the plan window, the day's lessons.
     FlatSpeedButton* SpeedButton1 = nullptr;
     FlatSpeedButton* FlatSpeedButton1 = nullptr;
     FlatSpeedButton* Laduj = nullptr;
 
     // The calendar (DiaryCalendar.h): the day chosen, the days offered, the month's marks.
     DiaryCalendar& calendar() const { return *m_calendar; }
+    // The entry editor (EntryEditor.h): the day's fields, its date in words, the field commands.
+    EntryEditor& entryEditor() const { return *m_entryEditor; }
     // The notes pad (NotesPad.h).
     NotesPad& notesPad() const { return *m_notesPad; }
-
-    // Field commands: marks from a list, clearing groups of fields, scrolling a field by a line.
-    void N11Click();
-    void N21Click();
-    void N31Click();
-    void N41Click();
-    void N51Click();
-    void N61Click();
-    void ylkooceny1Click();
-    void Sprawdzianyikartkwki1Click();
-    void Inne1Click();
-    void Wszystko1Click();
-    QMenu* Lista_ocen = nullptr;
-    // The clearing commands; the side panel's "Wyczyść pola" button opens it with a right click.
-    QMenu* PopupMenu1 = nullptr;
-    FlatSpeedButton* SpeedButton6 = nullptr;
-    FlatSpeedButton* SpeedButton7 = nullptr;
 
     // Nearest test.
     void FlatButton4Click();
@@ -220,22 +184,20 @@ private:
     void buildFrame();
     void buildEntryEditor();
     void buildHiddenCommands();
-    void buildFieldCommands();
     void buildNearestTestSearch();
-    void putMark(const QString& digit);
     void buildSideMenus();
     void buildTitleAnimation();
     void buildShortcuts();
     void showStatisticsWindow(SecondaryWindows::Window window);
     void showModal(SecondaryWindows::Window window);
-    void storeFieldsInSlot(TDiaryEntry& entry, const QString& key) const;
-    QString shownKey() const;
-    bool entryFieldsEmpty() const;
+    // Shows the stored entry of the day, in the table or kept past it; nothing for a day without one.
+    void ShowEntry(const QString& dateText);
 
     WindowPlatform& m_platform;
     SecondaryWindows* m_windows = nullptr;
     NotesPad* m_notesPad = nullptr;
     DiaryCalendar* m_calendar = nullptr;
+    EntryEditor* m_entryEditor = nullptr;
     SidePanel* m_sidePanel = nullptr;
     bool m_closeStepStored = false; // the last close step stored the entry and the notes
 };

@@ -6,11 +6,13 @@
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
+#include "forms/main/EntryEditor.h"
 #include "forms/main/SidePanel.h"
 #include "forms/main/Unit1.h"
 
 void TForm1::buildSideMenus() {
-    m_sidePanel = new SidePanel(m_platform, ppanel, Combobox1, [this](QPoint at) { PopupMenu1->popup(at); });
+    m_sidePanel = new SidePanel(m_platform, ppanel, m_entryEditor->testField(),
+                                [this](QPoint at) { m_entryEditor->clearingMenu()->popup(at); });
     const std::pair<const char*, void (TForm1::*)()> commands[] = {
         {"FlatButton18", &TForm1::FlatButton18Click}, {"FlatButton19", &TForm1::FlatButton19Click},
         {"FlatButton21", &TForm1::FlatButton21Click}, {"FlatButton13", &TForm1::FlatButton13Click},

@@ -1,6 +1,7 @@
 // The sub-menu buttons. A button whose command shows a window or starts another program shuts its
 // sub-menu first; the others leave it open while the command runs and shut it afterwards.
 
+#include "forms/main/EntryEditor.h"
 #include "forms/main/SidePanel.h"
 #include "forms/main/Unit1.h"
 
@@ -20,22 +21,22 @@ void TForm1::FlatButton21Click() {
 }
 
 void TForm1::FlatButton13Click() {
-    ylkooceny1Click();
+    m_entryEditor->ylkooceny1Click();
     m_sidePanel->shut(SidePanel::Wyczysc);
 }
 
 void TForm1::FlatButton14Click() {
-    Sprawdzianyikartkwki1Click();
+    m_entryEditor->Sprawdzianyikartkwki1Click();
     m_sidePanel->shut(SidePanel::Wyczysc);
 }
 
 void TForm1::FlatButton15Click() {
-    Inne1Click();
+    m_entryEditor->Inne1Click();
     m_sidePanel->shut(SidePanel::Wyczysc);
 }
 
 void TForm1::FlatButton16Click() {
-    Wszystko1Click();
+    m_entryEditor->Wszystko1Click();
     m_sidePanel->shut(SidePanel::Wyczysc);
 }
 

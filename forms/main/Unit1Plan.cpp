@@ -1,9 +1,9 @@
 // The main window's side of the lesson plan: showing the plan window and filling a day's subjects.
 
-#include "controls/FlatEdit.h"
 #include "controls/FlatSpeedButton.h"
 #include "diary/LessonPlan.h"
 #include "forms/main/DiaryCalendar.h"
+#include "forms/main/EntryEditor.h"
 #include "forms/main/Unit1.h"
 #include "platform/WindowPlatform.h"
 
@@ -47,7 +47,7 @@ void TForm1::LoadDaySubjects() {
         if (dayName != PlanDayNames[day])
             continue;
         for (int lesson = 1; lesson <= TLessonPlan::LessonsPerDay; ++lesson)
-            SubjectEdits[lesson - 1]->setText(plan.text(TLessonPlan::slotOf(day, lesson)));
+            m_entryEditor->setSubject(lesson, plan.text(TLessonPlan::slotOf(day, lesson)));
         return;
     }
 }

@@ -1,13 +1,10 @@
 // The main window's side of the statistics: the "Statystyki" commands (the search and the exports
 // among them) and the entry on screen as the windows read it.
 
-#include <QLabel>
-
-#include "controls/FlatEdit.h"
-#include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "diary/DiaryStats.h"
 #include "forms/main/DiaryCalendar.h"
+#include "forms/main/EntryEditor.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/WindowPlatform.h"
@@ -40,23 +37,11 @@ void TForm1::FlatButton34Click() {
 }
 
 TDiaryEntry TForm1::EntryOnScreen() const {
-    TDiaryEntry entry;
-    storeFieldsInSlot(entry, shownKey());
-    return entry;
+    return m_entryEditor->entryOnScreen(m_entryEditor->shownKey());
 }
 
 ShownEntry TForm1::shownEntry() const {
-    ShownEntry shown;
-    shown.date = Label8->text();
-    shown.test = Combobox1->text();
-    shown.quiz1 = Combobox2->text();
-    shown.quiz2 = Combobox3->text();
-    for (int row = 0; row < 8; ++row) {
-        shown.subjects[row] = SubjectEdits[row]->text();
-        shown.marks[row] = MarkEdits[row]->text();
-    }
-    shown.note = RichEdit1->text();
-    return shown;
+    return m_entryEditor->shownEntry();
 }
 
 DaySpan TForm1::calendarDays() const {
