@@ -41,16 +41,16 @@ QByteArray samplePlan() {
 
 // A full entry with Polish letters and a note longer than the preview's note label shows.
 void fillSampleEntry(TForm1& form) {
-    form.Combobox1->setText(QStringLiteral("Język polski – wypracowanie"));
-    form.Combobox2->setText(QStringLiteral("Geografia"));
-    form.Combobox3->setText(QStringLiteral("Źródła historyczne"));
+    form.entryEditor().testField()->setText(QStringLiteral("Język polski – wypracowanie"));
+    form.entryEditor().quizFields()[0]->setText(QStringLiteral("Geografia"));
+    form.entryEditor().quizFields()[1]->setText(QStringLiteral("Źródła historyczne"));
     const char* const marks[] = {"5 4+", "3", "6", "4-", "", "5 5", "bz", "2+ 3"};
     for (int row = 0; row < 8; ++row) {
-        form.SubjectEdits[row]->setText(
+        form.entryEditor().subjectFields()[row]->setText(
             QString::fromUtf8(SampleWeek[2][row][0] ? SampleWeek[2][row] : "Religia"));
-        form.MarkEdits[row]->setText(QString::fromUtf8(marks[row]));
+        form.entryEditor().markFields()[row]->setText(QString::fromUtf8(marks[row]));
     }
-    form.RichEdit1->setWindowsText(QStringLiteral(
+    form.entryEditor().noteField()->setWindowsText(QStringLiteral(
         "Przynieść zeszyt do ćwiczeń, cyrkiel i kredki; zapytać panią o kółko przyrodnicze.\r\n"
         "- lektura\r\n- wiersz\r\n- bloki\r\n- farby\r\n- zgoda\r\n- składka\r\n- dyktando\r\n"
         "- strój\r\n- plan\r\n- klucz\r\n- bilet\r\n- kapcie\r\n- ołówek\r\n- gumka"));

@@ -36,11 +36,11 @@ TEST(AccessibleTree, OnlyShownControlsAreListedAndASubMenuJoinsWhenItOpens) {
     h.prepareQuietStart();
     h.start();
     QSet<QObject*> tree = accessibleTree(h.form);
-    for (QWidget* hidden :
-         {static_cast<QWidget*>(h.form->Label2), static_cast<QWidget*>(h.form->SpeedButton1),
-          static_cast<QWidget*>(h.form->Laduj), static_cast<QWidget*>(h.button("FlatButton18"))})
+    for (QWidget* hidden : {static_cast<QWidget*>(h.form->entryEditor().keyLabel()),
+                            static_cast<QWidget*>(h.form->SpeedButton1), static_cast<QWidget*>(h.form->Laduj),
+                            static_cast<QWidget*>(h.button("FlatButton18"))})
         EXPECT_FALSE(tree.contains(hidden)) << hidden->objectName().toStdString();
-    EXPECT_TRUE(tree.contains(h.form->Combobox1));
+    EXPECT_TRUE(tree.contains(h.form->entryEditor().testField()));
     EXPECT_TRUE(tree.contains(h.button("FlatButton17")));
 
     h.hover(h.button("FlatButton17")); // "Wpis" opens its sub-menu
@@ -57,11 +57,11 @@ TEST(AccessibleTree, ControlsHaveTheirPolishNameAndTheirHintAsDescription) {
         QWidget* control;
         const char* name;
     } cases[] = {
-        {h.form->Combobox1, "Sprawdzian"},
-        {h.form->Combobox3, "Kartkówka 2"},
-        {h.form->SubjectEdits[7], "Przedmiot 8"},
-        {h.form->MarkEdits[0], "Ocena 1"},
-        {h.form->RichEdit1, "Inne"},
+        {h.form->entryEditor().testField(), "Sprawdzian"},
+        {h.form->entryEditor().quizFields()[1], "Kartkówka 2"},
+        {h.form->entryEditor().subjectFields()[7], "Przedmiot 8"},
+        {h.form->entryEditor().markFields()[0], "Ocena 1"},
+        {h.form->entryEditor().noteField(), "Inne"},
         {h.form->notesPad().field(), "Notatki"},
         {h.form->findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton4")), "Przewiń notatki w górę"},
         {h.form->SpeedButton2, "Zamknij program"},

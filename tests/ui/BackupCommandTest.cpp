@@ -29,7 +29,7 @@ struct BackupHarness : MainWindowHarness {
 
 TEST(BackupCommand, ACopyOfTheFileOnDiskIsMadeSilently) {
     BackupHarness h;
-    h.form->Combobox1->setText(QStringLiteral("not stored yet"));
+    h.form->entryEditor().testField()->setText(QStringLiteral("not stored yet"));
     h.typeName(QStringLiteral("marzec"));
     EXPECT_EQ(h.platform.inputPrompts, QStringList{Prompt});
     EXPECT_EQ(readFileBytes(h.copyPath(QStringLiteral("marzec.ekd"))), h.diary);

@@ -35,7 +35,7 @@ void expectShowsItsBeginning(const QLineEdit* edit, const QString& text) {
 TEST(EntryEditor, ADayChangeStoresTheOldDayAndShowsTheNewOne) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Matematyka"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Matematyka"));
     QTest::keyClicks(form.findChild<FlatEdit*>(QStringLiteral("Edit3")), QStringLiteral("Fizyka"));
     QTest::keyClicks(form.findChild<FlatEdit*>(QStringLiteral("Edit11")), QStringLiteral("5 4+"));
 
@@ -50,9 +50,9 @@ TEST(EntryEditor, ADayChangeStoresTheOldDayAndShowsTheNewOne) {
                                             "Fizyka"));
     EXPECT_EQ(first.mid(284, 5), QByteArray("\x04"
                                             "5 4+"));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-08"));
-    EXPECT_EQ(form.Label8->text(), QStringLiteral("8 marzec 2004"));
-    EXPECT_EQ(form.Label12->text(), QStringLiteral("Poniedziałek"));
+    EXPECT_EQ(form.entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-08"));
+    EXPECT_EQ(form.entryEditor().dateCaption()->text(), QStringLiteral("8 marzec 2004"));
+    EXPECT_EQ(form.entryEditor().weekdayCaption()->text(), QStringLiteral("Poniedziałek"));
     EXPECT_EQ(h.fieldTexts().join(QString()), QString());
 
     h.clickDay(QDate(2004, 2, 29)); // the day of 8 March is stored empty, after the 5th
@@ -62,7 +62,7 @@ TEST(EntryEditor, ADayChangeStoresTheOldDayAndShowsTheNewOne) {
     EXPECT_EQ(recordOf(second, 2), diaryRecord(QStringLiteral("2004-03-08")));
 
     h.clickDay(QDate(2004, 3, 5));
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Matematyka"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Matematyka"));
     EXPECT_EQ(form.findChild<FlatEdit*>(QStringLiteral("Edit3"))->text(), QStringLiteral("Fizyka"));
     EXPECT_EQ(form.findChild<FlatEdit*>(QStringLiteral("Edit11"))->text(), QStringLiteral("5 4+"));
     EXPECT_EQ(readFileBytes(h.diaryPath()).size(), 3 * 666);
@@ -71,7 +71,7 @@ TEST(EntryEditor, ADayChangeStoresTheOldDayAndShowsTheNewOne) {
 TEST(EntryEditor, ClickingTheShownDayTwiceKeepsOneRecord) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    QTest::keyClicks(form.Combobox2, QStringLiteral("Angielski"));
+    QTest::keyClicks(form.entryEditor().quizFields()[0], QStringLiteral("Angielski"));
     h.clickDay(QDate(2004, 3, 5));
     h.clickDay(QDate(2004, 3, 5));
     EXPECT_EQ(readFileBytes(h.diaryPath()), [] {
@@ -81,18 +81,18 @@ TEST(EntryEditor, ClickingTheShownDayTwiceKeepsOneRecord) {
                                   "Angielski"));
         return record;
     }());
-    EXPECT_EQ(form.Combobox2->text(), QStringLiteral("Angielski"));
+    EXPECT_EQ(form.entryEditor().quizFields()[0]->text(), QStringLiteral("Angielski"));
 }
 
 TEST(EntryEditor, ChoosingADayWithTheKeyboardIsADayChangeToo) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Plastyka"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Plastyka"));
     auto* view = form.calendar().widget()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Right);
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-06"));
-    EXPECT_EQ(form.Label12->text(), QStringLiteral("Sobota"));
+    EXPECT_EQ(form.entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-06"));
+    EXPECT_EQ(form.entryEditor().weekdayCaption()->text(), QStringLiteral("Sobota"));
     EXPECT_EQ(readFileBytes(h.diaryPath()),
               diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Plastyka")));
     // a mouse click on the day the keyboard chose still counts as a choice
@@ -123,17 +123,17 @@ TEST(EntryEditor, HolidaysAndOtherNewDaysStartWithEmptyFields) {
 TEST(EntryEditor, ANoteKeepsItsLineBreaksAcrossRuns) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    form.RichEdit1->setFocus();
-    QTest::keyClicks(form.RichEdit1, QStringLiteral("Zadanie 5"));
-    QTest::keyClick(form.RichEdit1, Qt::Key_Return);
-    QTest::keyClicks(form.RichEdit1, QStringLiteral("str. 12"));
+    form.entryEditor().noteField()->setFocus();
+    QTest::keyClicks(form.entryEditor().noteField(), QStringLiteral("Zadanie 5"));
+    QTest::keyClick(form.entryEditor().noteField(), Qt::Key_Return);
+    QTest::keyClicks(form.entryEditor().noteField(), QStringLiteral("str. 12"));
     ASSERT_TRUE(form.close());
     EXPECT_EQ(readFileBytes(h.diaryPath()).mid(410, 19), QByteArray("\x12"
                                                                     "Zadanie 5\r\nstr. 12"));
 
     h.restart();
-    EXPECT_EQ(h.form->RichEdit1->toPlainText(), QStringLiteral("Zadanie 5\nstr. 12"));
-    EXPECT_EQ(h.form->RichEdit1->windowsText(), QStringLiteral("Zadanie 5\r\nstr. 12"));
+    EXPECT_EQ(h.form->entryEditor().noteField()->toPlainText(), QStringLiteral("Zadanie 5\nstr. 12"));
+    EXPECT_EQ(h.form->entryEditor().noteField()->windowsText(), QStringLiteral("Zadanie 5\r\nstr. 12"));
 }
 
 TEST(EntryEditor, PolishTextIsStoredInWindows1250) {
@@ -150,14 +150,14 @@ TEST(EntryEditor, PolishTextIsStoredInWindows1250) {
 TEST(EntryEditor, AFailedSaveOnADayChangeLeavesTheFieldsWithTheirDay) {
     MainWindowHarness h;
     TForm1& form = h.start();
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Religia"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Religia"));
     ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("dane.ekd")));
     h.clickDay(QDate(2004, 3, 10));
     EXPECT_EQ(h.platform.errors.size(), 1);
     EXPECT_EQ(form.calendar().widget()->selectedDate(), QDate(2004, 3, 10));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
-    EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Religia"));
+    EXPECT_EQ(form.entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-05"));
+    EXPECT_EQ(form.entryEditor().dateCaption()->text(), QStringLiteral("5 marzec 2004"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Religia"));
 
     ASSERT_TRUE(QDir(h.folder.path()).rmdir(QStringLiteral("dane.ekd")));
     ASSERT_TRUE(form.close()); // stores the fields under their own day
@@ -181,7 +181,7 @@ void useKeyFormat(MainWindowHarness& h, const KeyFormat& format) {
 
 // The day whose key the hidden label holds, when that key reads back as a day.
 QDate shownDay(const MainWindowHarness& h) {
-    return h.platform.regional.strToDate(h.form->Label2->text().mid(6));
+    return h.platform.regional.strToDate(h.form->entryEditor().keyLabel()->text().mid(6));
 }
 
 } // namespace
@@ -216,7 +216,7 @@ TEST(EntryEditor, TheCalendarOffersOnlyTheDaysWhoseKeyFitsTheRecord) {
             form.ShowDayInCalendar(day.asked); // as the statistics ask for a day
             EXPECT_EQ(calendar->selectedDate(), day.shown);
             EXPECT_EQ(shownDay(h), day.shown);
-            EXPECT_LE(form.Label2->text().size(), 6 + 10);
+            EXPECT_LE(form.entryEditor().keyLabel()->text().size(), 6 + 10);
         }
     }
 }
@@ -282,8 +282,8 @@ TEST(EntryEditor, ATodayOutsideTheCalendarStartsOnItsNearestDay) {
             TForm1& form = h.start();
             EXPECT_EQ(form.calendar().widget()->selectedDate(), c.shown);
             EXPECT_EQ(shownDay(h), c.shown);
-            EXPECT_EQ(form.Label8->text(), QString::fromUtf8(c.caption));
-            QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
+            EXPECT_EQ(form.entryEditor().dateCaption()->text(), QString::fromUtf8(c.caption));
+            QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Historia"));
             ASSERT_TRUE(form.close());
             TDiaryEntry stored;
             const QByteArray file = readFileBytes(h.diaryPath());
@@ -304,11 +304,11 @@ TEST(EntryEditor, TheEarliestDayVisitedTwiceKeepsOneRecordWhoseKeyReadsBack) {
         const QDate earliest = form.calendar().widget()->minimumDate();
         EXPECT_EQ(earliest, QDate(1900, 1, 1));
         h.clickDay(earliest); // stores today's empty day
-        QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
+        QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Historia"));
         h.clickDay(QDate(2004, 3, 9));
         h.clickDay(earliest);
-        EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Historia"));
-        form.Combobox2->setText(QStringLiteral("Łacina"));
+        EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Historia"));
+        form.entryEditor().quizFields()[0]->setText(QStringLiteral("Łacina"));
         h.clickDay(earliest); // the same day again
         ASSERT_TRUE(form.close());
 
@@ -328,8 +328,8 @@ TEST(EntryEditor, TheEarliestDayVisitedTwiceKeepsOneRecordWhoseKeyReadsBack) {
 
         h.restart();
         h.clickDay(earliest);
-        EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Historia"));
-        EXPECT_EQ(h.form->Combobox2->text(), QStringLiteral("Łacina"));
+        EXPECT_EQ(h.form->entryEditor().testField()->text(), QStringLiteral("Historia"));
+        EXPECT_EQ(h.form->entryEditor().quizFields()[0]->text(), QStringLiteral("Łacina"));
     }
 }
 
@@ -359,12 +359,12 @@ TEST(EntryEditor, SubjectsLoadedFromThePlanShowTheirBeginning) {
     writeFileBytes(h.planPath(), planRecord(monday));
     TForm1& form = h.start();
     h.clickDay(QDate(2004, 3, 8)); // a new Monday takes its lessons
-    for (FlatEdit* edit : form.SubjectEdits)
+    for (FlatEdit* edit : form.entryEditor().subjectFields())
         expectShowsItsBeginning(edit, WideText);
 
-    for (FlatEdit* edit : form.SubjectEdits)
+    for (FlatEdit* edit : form.entryEditor().subjectFields())
         edit->end(false);
     form.LadujClick(); // "Ładuj przedmioty" on the stored day
-    for (FlatEdit* edit : form.SubjectEdits)
+    for (FlatEdit* edit : form.entryEditor().subjectFields())
         expectShowsItsBeginning(edit, WideText);
 }

@@ -35,8 +35,9 @@ struct ExportHarness : StatsWindowHarness {
 TEST(ExportWindow, EachButtonAsksWhereThenWritesTheDiaryWithTheEntryOnScreenAndSaysWhere) {
     ExportHarness h;
     QDir().mkpath(h.folder.filePath(QStringLiteral("out")));
-    h.form->Combobox1->setText(QStringLiteral("Geografia")); // over today's Matematyka, not stored
-    h.form->MarkEdits[0]->setText(QStringLiteral("5"));      // over today's 3 in Fizyka, not stored
+    // Over today's Matematyka and today's 3 in Fizyka, not stored.
+    h.form->entryEditor().testField()->setText(QStringLiteral("Geografia"));
+    h.form->entryEditor().markFields()[0]->setText(QStringLiteral("5"));
     const QStringList before = h.folderListing();
     h.platform.saveAnswers = {h.target("k.ics"), h.target("o.csv"), h.target("o.xlsx")};
     h.press("calendarButton");

@@ -60,7 +60,7 @@ TEST(MarkList, TheFocusedMarkFieldGetsExactlyTheDigit) {
         SCOPED_TRACE(c.focused);
         MainWindowHarness h;
         TForm1& form = h.start();
-        EXPECT_EQ(captionsOf(form.Lista_ocen),
+        EXPECT_EQ(captionsOf(form.entryEditor().markMenu()),
                   (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
         const QList<FlatEdit*> fields = mainWindowEdits(form);
@@ -68,7 +68,7 @@ TEST(MarkList, TheFocusedMarkFieldGetsExactlyTheDigit) {
             edit->setText(QStringLiteral("stare"));
         auto* focused = form.findChild<FlatEdit*>(QString::fromLatin1(c.focused));
         focused->setFocus();
-        trigger(form.Lista_ocen, c.item);
+        trigger(form.entryEditor().markMenu(), c.item);
         for (FlatEdit* edit : fields)
             EXPECT_EQ(edit->text(), edit == focused ? c.expected : QStringLiteral("stare"))
                 << edit->objectName().toStdString();
@@ -82,10 +82,10 @@ TEST(MarkList, OpensOnTheMarkFieldsOnly) {
         auto* mark = form.findChild<FlatEdit*>(QString::fromLatin1(name));
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), mark->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(mark, &event);
-        EXPECT_TRUE(form.Lista_ocen->isVisible()) << name;
-        form.Lista_ocen->close();
+        EXPECT_TRUE(form.entryEditor().markMenu()->isVisible()) << name;
+        form.entryEditor().markMenu()->close();
     }
-    EXPECT_NE(form.SubjectEdits[0]->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_NE(form.entryEditor().subjectFields()[0]->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 TEST(ClearingCommands, EachEmptiesExactlyItsFields) {
@@ -111,7 +111,7 @@ TEST(ClearingCommands, EachEmptiesExactlyItsFields) {
         TForm1& form = h.start();
         h.fillEveryField(QStringLiteral("x"));
         const QStringList before = h.fieldTexts();
-        auto* action = form.PopupMenu1->findChild<QAction*>(QString::fromLatin1(c.item));
+        auto* action = form.entryEditor().clearingMenu()->findChild<QAction*>(QString::fromLatin1(c.item));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), c.caption);
         action->trigger();
@@ -138,7 +138,7 @@ TEST(ScrollButtons, ALeftPressScrollsOneLineLaterWithoutMovingCaretSelectionOrFo
         SCOPED_TRACE(c.button);
         MainWindowHarness h;
         TForm1& form = h.start();
-        FlatMemo* field = c.pad ? form.notesPad().field() : form.RichEdit1;
+        FlatMemo* field = c.pad ? form.notesPad().field() : form.entryEditor().noteField();
         field->setPlainText(manyLines(c.pad ? 60 : 20));
         QScrollBar* bar = field->verticalScrollBar();
         ASSERT_GT(bar->maximum(), 4);
@@ -147,7 +147,7 @@ TEST(ScrollButtons, ALeftPressScrollsOneLineLaterWithoutMovingCaretSelectionOrFo
         cursor.setPosition(7, QTextCursor::KeepAnchor);
         field->setTextCursor(cursor);
         bar->setValue(2); // the caret's line is out of sight now
-        form.Combobox2->setFocus();
+        form.entryEditor().quizFields()[0]->setFocus();
         auto* button = form.findChild<FlatSpeedButton*>(QString::fromLatin1(c.button));
 
         QTest::mousePress(button, Qt::RightButton);
@@ -169,7 +169,7 @@ TEST(ScrollButtons, ALeftPressScrollsOneLineLaterWithoutMovingCaretSelectionOrFo
 
         EXPECT_EQ(field->textCursor().anchor(), 3);
         EXPECT_EQ(field->textCursor().position(), 7);
-        EXPECT_EQ(QApplication::focusWidget(), form.Combobox2);
+        EXPECT_EQ(QApplication::focusWidget(), form.entryEditor().quizFields()[0]);
     }
 }
 

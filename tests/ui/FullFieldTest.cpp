@@ -85,12 +85,12 @@ TEST(FullField, TypingPastTheTwentyCharactersBeepsForEachAndTheFieldShowsItIsFul
     }
 
     // Stored and read back after a restart as the full field showed it, nothing of what did not fit.
-    const QString shown = form.Combobox1->text();
+    const QString shown = form.entryEditor().testField()->text();
     ASSERT_EQ(shown, QStringLiteral("Historia - średnioxi"));
     ASSERT_TRUE(form.close());
     h.restart();
-    EXPECT_EQ(h.form->Combobox1->text(), shown);
-    EXPECT_TRUE(h.form->Combobox1->isFull());
+    EXPECT_EQ(h.form->entryEditor().testField()->text(), shown);
+    EXPECT_TRUE(h.form->entryEditor().testField()->isFull());
 }
 
 // A paste that does not fit beeps once; one that replaces a selection and fits does not. A text that
@@ -112,7 +112,7 @@ TEST(FullField, APasteThatDoesNotFitBeepsOnce) {
     };
     MainWindowHarness h;
     TForm1& form = h.start();
-    FlatEdit* field = form.Combobox2;
+    FlatEdit* field = form.entryEditor().quizFields()[0];
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
         field->setText(QString::fromUtf8(c.before));

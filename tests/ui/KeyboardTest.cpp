@@ -53,9 +53,9 @@ TEST(Keyboard, F1CtrlPAndCtrlFOpenTheirWindowsFromAnyField) {
         {Qt::Key_F, Qt::ControlModifier, h.searchWindow},
     };
     for (const auto& c : cases) {
-        for (QWidget* field :
-             {static_cast<QWidget*>(h.form->Combobox3), static_cast<QWidget*>(h.form->MarkEdits[7]),
-              static_cast<QWidget*>(h.form->notesPad().field())}) {
+        for (QWidget* field : {static_cast<QWidget*>(h.form->entryEditor().quizFields()[1]),
+                               static_cast<QWidget*>(h.form->entryEditor().markFields()[7]),
+                               static_cast<QWidget*>(h.form->notesPad().field())}) {
             SCOPED_TRACE(c.window->windowTitle().toStdString() + " from " +
                          field->objectName().toStdString());
             QApplication::setActiveWindow(h.form);
@@ -70,20 +70,20 @@ TEST(Keyboard, F1CtrlPAndCtrlFOpenTheirWindowsFromAnyField) {
 
 TEST(Keyboard, CtrlSStoresTheEntryOnScreenWithoutChangingTheDay) {
     KeyboardHarness h;
-    h.form->Combobox1->setFocus();
-    h.form->Combobox1->selectAll();
-    QTest::keyClicks(h.form->Combobox1, QStringLiteral("Chemia"));
+    h.form->entryEditor().testField()->setFocus();
+    h.form->entryEditor().testField()->selectAll();
+    QTest::keyClicks(h.form->entryEditor().testField(), QStringLiteral("Chemia"));
     EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject), QStringLiteral("Fizyka"));
-    h.press(h.form->Combobox1, Qt::Key_S, Qt::ControlModifier);
+    h.press(h.form->entryEditor().testField(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(h.stored("2004-03-05").text(DiaryField::TestSubject), QStringLiteral("Chemia"));
     EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 5));
-    EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-05"));
-    EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Chemia"));
+    EXPECT_EQ(h.form->entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-05"));
+    EXPECT_EQ(h.form->entryEditor().testField()->text(), QStringLiteral("Chemia"));
 }
 
 TEST(Keyboard, AltArrowsStepThroughTheDaysAndAltHomeOrTheCalendarPictureComesBackToToday) {
     KeyboardHarness h;
-    FlatEdit* test = h.form->Combobox1;
+    FlatEdit* test = h.form->entryEditor().testField();
     test->setFocus();
     test->setText(QStringLiteral("Historia"));
     h.press(test, Qt::Key_Right, Qt::AltModifier);
@@ -94,12 +94,12 @@ TEST(Keyboard, AltArrowsStepThroughTheDaysAndAltHomeOrTheCalendarPictureComesBac
     h.press(test, Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 5));
     EXPECT_EQ(test->text(), QStringLiteral("Historia"));
-    h.press(h.form->RichEdit1, Qt::Key_Left, Qt::AltModifier);
-    h.press(h.form->RichEdit1, Qt::Key_Left, Qt::AltModifier);
+    h.press(h.form->entryEditor().noteField(), Qt::Key_Left, Qt::AltModifier);
+    h.press(h.form->entryEditor().noteField(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 3));
-    h.press(h.form->SubjectEdits[0], Qt::Key_Home, Qt::AltModifier);
+    h.press(h.form->entryEditor().subjectFields()[0], Qt::Key_Home, Qt::AltModifier);
     EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 5));
-    EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-05"));
+    EXPECT_EQ(h.form->entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-05"));
 
     h.press(test, Qt::Key_Right, Qt::AltModifier);
     ASSERT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 6));
@@ -136,8 +136,8 @@ TEST(Keyboard, TheSidePanelIsWalkedByTheArrowKeysThroughEverySubMenu) {
                             QString::number(h.menu(entry.subMenu)->height());
         return open;
     };
-    h.form->Combobox2->setFocus();
-    h.press(h.form->Combobox2, Qt::Key_F10);
+    h.form->entryEditor().quizFields()[0]->setFocus();
+    h.press(h.form->entryEditor().quizFields()[0], Qt::Key_F10);
     for (int step = 0; step <= 6; ++step) { // round the panel, back to "Wpis"
         const auto& entry = panel[step % 6];
         SCOPED_TRACE(entry.button);
@@ -161,13 +161,13 @@ TEST(Keyboard, TheSidePanelIsWalkedByTheArrowKeysThroughEverySubMenu) {
     EXPECT_EQ(focused(), h.button("FlatButton30"));
     h.press(focused(), Qt::Key_Escape);
     EXPECT_TRUE(openMenus().isEmpty());
-    EXPECT_EQ(focused(), h.form->Combobox2);
+    EXPECT_EQ(focused(), h.form->entryEditor().quizFields()[0]);
 }
 
 TEST(Keyboard, EnterRunsASubMenuCommandAsAClickAndAClickOnAMainButtonOpensItsSubMenu) {
     KeyboardHarness h;
-    h.form->SubjectEdits[2]->setFocus();
-    h.press(h.form->SubjectEdits[2], Qt::Key_F10);
+    h.form->entryEditor().subjectFields()[2]->setFocus();
+    h.press(h.form->entryEditor().subjectFields()[2], Qt::Key_F10);
     h.press(QApplication::focusWidget(), Qt::Key_Up); // round to "Statystyki"
     h.press(QApplication::focusWidget(), Qt::Key_Up); // "Pomoc"
     h.press(QApplication::focusWidget(), Qt::Key_Return);
@@ -182,7 +182,8 @@ TEST(Keyboard, EnterRunsASubMenuCommandAsAClickAndAClickOnAMainButtonOpensItsSub
     EXPECT_EQ(opened, h.aboutWindow);
     EXPECT_EQ(subMenuWhileOpen, 39); // as a click: "O programie" shuts its sub-menu after the window
     EXPECT_EQ(h.menu("MenuPomoc")->height(), 0);
-    EXPECT_EQ(h.form->focusWidget(), h.form->SubjectEdits[2]); // the main window's, active again
+    // The main window's, active again.
+    EXPECT_EQ(h.form->focusWidget(), h.form->entryEditor().subjectFields()[2]);
 
     QTest::mouseClick(h.button("FlatButton22"), Qt::LeftButton);
     EXPECT_EQ(h.menu("InneMenu")->height(), 41);

@@ -151,7 +151,7 @@ TEST(LineBreak, ABreakInTheNoteCountsTwoStoredBytesWhicheverWayItComes) {
             MainWindowHarness h;
             h.prepareQuietStart();
             TForm1& form = h.start();
-            FlatMemo* note = form.RichEdit1;
+            FlatMemo* note = form.entryEditor().noteField();
             note->setBeep([] {});
             typeKeys(note, QString(c.before, QLatin1Char('x')));
             breakLine(note, way, way.pasted ? QStringLiteral("dwa") : QString());
@@ -164,8 +164,8 @@ TEST(LineBreak, ABreakInTheNoteCountsTwoStoredBytesWhicheverWayItComes) {
             ASSERT_TRUE(form.close());
             EXPECT_EQ(storedNote(readFileBytes(h.diaryPath())), expected);
             h.restart();
-            EXPECT_EQ(h.form->RichEdit1->text(), shown);
-            EXPECT_EQ(h.form->RichEdit1->storedLength(), expected.size());
+            EXPECT_EQ(h.form->entryEditor().noteField()->text(), shown);
+            EXPECT_EQ(h.form->entryEditor().noteField()->storedLength(), expected.size());
         }
     }
 }
@@ -184,7 +184,7 @@ TEST(LineBreak, ANoteRetypedToTheLinesItWasLoadedWithIsStoredWithCrLf) {
         writeFileBytes(h.diaryPath(), record);
         writeFileBytes(h.notesPath(), loneCr);
         TForm1& form = h.start();
-        ASSERT_EQ(form.RichEdit1->text(), QStringLiteral("raz\ndwa"));
+        ASSERT_EQ(form.entryEditor().noteField()->text(), QStringLiteral("raz\ndwa"));
         for (const Memo& memo : Memos) {
             FlatMemo* field = memo.in(form);
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

@@ -31,7 +31,7 @@ QStringList lessonsOf(int day) {
 
 QStringList subjectTexts(const TForm1& form) {
     QStringList texts;
-    for (FlatEdit* edit : form.SubjectEdits)
+    for (FlatEdit* edit : form.entryEditor().subjectFields())
         texts << edit->text();
     return texts;
 }
@@ -127,12 +127,12 @@ TEST(LoadDaySubjects, AStoredDayKeepsItsSubjectsOnAClickButLadujReplacesThem) {
     stored.setText(markField(1), QStringLiteral("5"));
     PlannedHarness h(QByteArray(stored.bytes.data(), TDiaryEntry::Size));
     h.clickDay(QDate(2004, 3, 8));
-    EXPECT_EQ(h.form->SubjectEdits[0]->text(), QStringLiteral("Stary"));
+    EXPECT_EQ(h.form->entryEditor().subjectFields()[0]->text(), QStringLiteral("Stary"));
 
     h.form->LadujClick();
     EXPECT_EQ(subjectTexts(*h.form), lessonsOf(0));
-    EXPECT_EQ(h.form->MarkEdits[0]->text(), QStringLiteral("5"));
-    EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Historia"));
+    EXPECT_EQ(h.form->entryEditor().markFields()[0]->text(), QStringLiteral("5"));
+    EXPECT_EQ(h.form->entryEditor().testField()->text(), QStringLiteral("Historia"));
 }
 
 TEST(LoadDaySubjects, ANewDayLeftAtOnceIsStoredWithItsLessons) {
@@ -167,9 +167,9 @@ TEST(LoadDaySubjects, WeekdayNamesOfOtherRegionalSettingsNeverMatch) {
             h.clickDay(QDate(2004, 3, day));
             EXPECT_EQ(subjectTexts(*h.form), lessonsOf(-1));
         }
-        h.form->SubjectEdits[0]->setText(QStringLiteral("Własny"));
+        h.form->entryEditor().subjectFields()[0]->setText(QStringLiteral("Własny"));
         h.form->LadujClick();
-        EXPECT_EQ(h.form->SubjectEdits[0]->text(), QStringLiteral("Własny"));
+        EXPECT_EQ(h.form->entryEditor().subjectFields()[0]->text(), QStringLiteral("Własny"));
     }
 }
 
@@ -181,7 +181,7 @@ TEST(LoadDaySubjects, TextsLeftUnsavedInThePlanWindowAreNotUsed) {
     });
     h.form->FlatSpeedButton1Click();
     h.clickDay(QDate(2004, 3, 8));
-    EXPECT_EQ(h.form->SubjectEdits[0]->text(), QStringLiteral("D0L1"));
+    EXPECT_EQ(h.form->entryEditor().subjectFields()[0]->text(), QStringLiteral("D0L1"));
     EXPECT_EQ(h.planWindow->PlanEdits[0]->text(), QStringLiteral("D0L1")); // the window shows the file again
 }
 
@@ -190,7 +190,7 @@ TEST(LoadDaySubjects, WithoutAPlanALoadEmptiesTheSubjects) {
     h.prepareQuietStart();
     QFile::remove(h.planPath());
     h.start();
-    h.form->SubjectEdits[2]->setText(QStringLiteral("Fizyka"));
+    h.form->entryEditor().subjectFields()[2]->setText(QStringLiteral("Fizyka"));
     h.form->LadujClick(); // Friday 5 March 2004
     EXPECT_EQ(h.platform.messages.size(), 2);
     EXPECT_EQ(subjectTexts(*h.form), lessonsOf(-1));

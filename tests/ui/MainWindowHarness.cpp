@@ -79,12 +79,13 @@ void clickCalendarDay(QCalendarWidget* calendar, QDate date) {
 }
 
 QStringList MainWindowHarness::fieldTexts() const {
-    QStringList texts{form->Combobox1->text(), form->Combobox2->text(), form->Combobox3->text()};
-    for (FlatEdit* edit : form->SubjectEdits)
+    QStringList texts{form->entryEditor().testField()->text(), form->entryEditor().quizFields()[0]->text(),
+                      form->entryEditor().quizFields()[1]->text()};
+    for (FlatEdit* edit : form->entryEditor().subjectFields())
         texts << edit->text();
-    for (FlatEdit* edit : form->MarkEdits)
+    for (FlatEdit* edit : form->entryEditor().markFields())
         texts << edit->text();
-    texts << form->RichEdit1->toPlainText();
+    texts << form->entryEditor().noteField()->toPlainText();
     return texts;
 }
 
@@ -97,7 +98,7 @@ void MainWindowHarness::fillEveryField(const QString& prefix) {
         if (edit != nullptr && edit->window() == form) // not the edits of the secondary windows
             edit->setText(prefix + QString::number(++n));
     }
-    form->RichEdit1->setPlainText(prefix + QStringLiteral(" note"));
+    form->entryEditor().noteField()->setPlainText(prefix + QStringLiteral(" note"));
 }
 
 FlatPanel* MainWindowHarness::menu(const char* name) const {

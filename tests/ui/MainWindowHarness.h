@@ -11,6 +11,7 @@
 #include "forms/about/Unit3.h"
 #include "forms/export/ExportWindow.h"
 #include "forms/main/DiaryCalendar.h"
+#include "forms/main/EntryEditor.h"
 #include "forms/main/NotesPad.h"
 #include "forms/main/SidePanel.h"
 #include "forms/main/Unit1.h"

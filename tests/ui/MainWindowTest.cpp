@@ -40,12 +40,12 @@ TEST(MainWindow, FirstRunReportsTheMissingFilesAndClosingCreatesOneEmptyRecordAn
     MainWindowHarness h;
     TForm1& form = h.start();
     EXPECT_EQ(h.platform.messages, (QStringList{NotesMissing, DiaryMissing, PlanMissing}));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-05"));
-    EXPECT_EQ(form.Label8->text(), QStringLiteral("5 marzec 2004"));
-    EXPECT_EQ(form.Label12->text(), QStringLiteral("Piątek"));
+    EXPECT_EQ(form.entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-05"));
+    EXPECT_EQ(form.entryEditor().dateCaption()->text(), QStringLiteral("5 marzec 2004"));
+    EXPECT_EQ(form.entryEditor().weekdayCaption()->text(), QStringLiteral("Piątek"));
     EXPECT_EQ(form.calendar().widget()->selectedDate(), QDate(2004, 3, 5));
     EXPECT_EQ(h.fieldTexts().join(QString()), QString());
-    EXPECT_EQ(QApplication::focusWidget(), form.Combobox1);
+    EXPECT_EQ(QApplication::focusWidget(), form.entryEditor().testField());
     EXPECT_EQ(form.Label11->text(), QStringLiteral("Czas:"));
 
     EXPECT_TRUE(form.close());
@@ -64,9 +64,9 @@ TEST(MainWindow, StartShowsTodaysStoredEntryWithItsCaptions) {
     TForm1& form = h.start();
     EXPECT_TRUE(h.platform.messages.isEmpty());
     EXPECT_EQ(form.EntryCount, 2);
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Język polski"));
-    EXPECT_EQ(form.Label8->text(), QStringLiteral("1 styczeń 2005"));
-    EXPECT_EQ(form.Label12->text(), QStringLiteral("Sobota"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Język polski"));
+    EXPECT_EQ(form.entryEditor().dateCaption()->text(), QStringLiteral("1 styczeń 2005"));
+    EXPECT_EQ(form.entryEditor().weekdayCaption()->text(), QStringLiteral("Sobota"));
 }
 
 TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
@@ -94,7 +94,7 @@ TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
         ASSERT_NE(control, nullptr) << p.name;
         EXPECT_EQ(control->geometry(), p.place) << p.name;
     }
-    EXPECT_FALSE(form.Label2->isVisible());
+    EXPECT_FALSE(form.entryEditor().keyLabel()->isVisible());
     EXPECT_FALSE(form.SpeedButton1->isVisible());
     EXPECT_EQ(form.FlatButton6->text(), QStringLiteral("Koniec"));
     EXPECT_EQ(form.FlatHint1->hintHidePause(), 100000);
@@ -154,7 +154,7 @@ TEST(MainWindow, CloseSymbolAndKoniecStoreTheEntryMinimiseStoresNothing) {
         form.SpeedButton3->click();
         EXPECT_FALSE(QFile::exists(h.diaryPath()));
 
-        QTest::keyClicks(form.Combobox1, QStringLiteral("Chemia"));
+        QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Chemia"));
         QTest::mouseClick(form.findChild<QAbstractButton*>(QString::fromLatin1(closer)), Qt::LeftButton);
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(readFileBytes(h.diaryPath()),
@@ -177,11 +177,11 @@ TEST(MainWindow, AFailedWriteAtCloseKeepsTheWindowOpenAndTheEntryInTheTable) {
     MainWindowHarness h;
     TForm1& form = h.start();
     ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("dane.ekd")));
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Historia"));
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(h.platform.errors.size(), 1);
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Historia"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Historia"));
     EXPECT_EQ(form.DiaryTable.slot(1).text(DiaryField::TestSubject), QStringLiteral("Historia"));
 
     ASSERT_TRUE(QDir(h.folder.path()).rmdir(QStringLiteral("dane.ekd")));
@@ -199,9 +199,9 @@ TEST(MainWindow, AWriteProtectedDiaryIsShownButNeverOverwritten) {
     WriteProtection protection(h.diaryPath());
     TForm1& form = h.start();
     EXPECT_EQ(h.platform.messages, QStringList{DiaryMissing});
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Geografia"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Geografia"));
 
-    form.Combobox1->setText(QStringLiteral("Fizyka"));
+    form.entryEditor().testField()->setText(QStringLiteral("Fizyka"));
     EXPECT_FALSE(form.close());
     EXPECT_EQ(h.platform.errors.size(), 1);
     EXPECT_EQ(readFileBytes(h.diaryPath()), stored);
@@ -216,17 +216,17 @@ TEST(MainWindow, AFullDiaryOfEmptyDaysGivesTheirSlotsToTypedEntries) {
     writeFileBytes(h.diaryPath(), full);
     TForm1& form = h.start();
     ASSERT_EQ(form.EntryCount, DiaryTable::SlotCount);
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Muzyka"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Muzyka"));
 
     h.clickDay(QDate(2004, 3, 9));
     QByteArray expected = full;
     expected.replace(0, 666, diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Muzyka")));
     EXPECT_EQ(readFileBytes(h.diaryPath()), expected);
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Data: 2004-03-09"));
+    EXPECT_EQ(form.entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-09"));
 
     h.clickDay(QDate(2004, 3, 10)); // the 9th, left empty, takes no slot
     EXPECT_EQ(readFileBytes(h.diaryPath()), expected);
-    form.Combobox1->setText(QStringLiteral("Plastyka"));
+    form.entryEditor().testField()->setText(QStringLiteral("Plastyka"));
     EXPECT_TRUE(form.close());
     expected.replace(666, 666, diaryRecord(QStringLiteral("2004-03-10"), QStringLiteral("Plastyka")));
     EXPECT_EQ(readFileBytes(h.diaryPath()), expected);
@@ -245,16 +245,16 @@ TEST(MainWindow, AFullDiaryOfTypedDaysKeepsANewEntryPastTheTable) {
             diaryRecord(QStringLiteral("1990-%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Chemia"));
     writeFileBytes(h.diaryPath(), full);
     TForm1& form = h.start();
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Muzyka"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Muzyka"));
 
     h.clickDay(QDate(2004, 3, 9));
     EXPECT_EQ(readFileBytes(h.diaryPath()),
               full + diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Muzyka")));
-    EXPECT_EQ(form.Combobox1->text(), QString());
+    EXPECT_EQ(form.entryEditor().testField()->text(), QString());
 
     h.clickDay(QDate(2004, 3, 5));
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Muzyka"));
-    form.Combobox1->setText(QStringLiteral("Religia"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Muzyka"));
+    form.entryEditor().testField()->setText(QStringLiteral("Religia"));
     EXPECT_TRUE(form.close());
     EXPECT_EQ(readFileBytes(h.diaryPath()),
               full + diaryRecord(QStringLiteral("2004-03-05"), QStringLiteral("Religia")));
@@ -262,7 +262,7 @@ TEST(MainWindow, AFullDiaryOfTypedDaysKeepsANewEntryPastTheTable) {
     EXPECT_TRUE(h.platform.errors.isEmpty());
 
     h.restart();
-    EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Religia"));
+    EXPECT_EQ(h.form->entryEditor().testField()->text(), QStringLiteral("Religia"));
 }
 
 // A diary file far bigger than any diary (sparse: 20 GB of nothing) is refused at the start without
@@ -278,7 +278,7 @@ TEST(MainWindow, AFileFarTooBigForADiaryIsRefusedAndNeverReplaced) {
                   "Plik dane.ekd nie został odczytany:\r\nplik ma 20480 MB, a dziennik "
                   "nigdy nie jest większy niż 64 MB; Vardel go nie odczyta ani nie zastąpi.")});
     EXPECT_EQ(form.EntryCount, 0);
-    form.Combobox1->setText(QStringLiteral("Fizyka"));
+    form.entryEditor().testField()->setText(QStringLiteral("Fizyka"));
     EXPECT_FALSE(form.close());
     ASSERT_EQ(h.platform.errors.size(), 1);
     EXPECT_TRUE(h.platform.errors[0].startsWith(QStringLiteral("dane.ekd: plik ma 20480 MB")));

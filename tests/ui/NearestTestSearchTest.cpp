@@ -75,7 +75,7 @@ TEST(NearestTestSearch, StartsFromTheSystemDateAndSeesOnlySavedEntries) {
     writeFileBytes(h.notesPath(), {});
     TForm1& form = h.start();
     h.clickDay(QDate(2004, 3, 10));
-    form.Combobox1->setText(QStringLiteral("Geografia")); // typed, not yet saved
+    form.entryEditor().testField()->setText(QStringLiteral("Geografia")); // typed, not yet saved
     EXPECT_EQ(search(h).message, NotFound);
 
     h.clickDay(QDate(2004, 3, 20)); // saves the 10th; the calendar's day plays no part in the search

@@ -54,7 +54,7 @@ TEST(NotesPad, SitsUnderTheCalendarWithItsHintAndScrollButtons) {
         EXPECT_EQ(control->geometry(), p.place) << p.name;
     }
     EXPECT_EQ(form.notesPad().field()->parentWidget(), form.Panel);
-    EXPECT_EQ(form.SpeedButton6->parentWidget(), form.Panel2);
+    EXPECT_EQ(form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton6"))->parentWidget(), form.Panel2);
     EXPECT_EQ(form.notesPad().field()->toolTip(), QStringLiteral("Tutaj możesz wpiywać różne notatki"));
     EXPECT_EQ(form.notesPad().field()->maxLength(), 0);
     EXPECT_EQ(form.notesPad().field()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -62,7 +62,8 @@ TEST(NotesPad, SitsUnderTheCalendarWithItsHintAndScrollButtons) {
     EXPECT_EQ(form.notesPad().field()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     for (FlatSpeedButton* button : {form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton4")),
                                     form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton5")),
-                                    form.SpeedButton6, form.SpeedButton7})
+                                    form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton6")),
+                                    form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton7"))})
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
 }
 
@@ -162,8 +163,9 @@ TEST(NotesPad, AMegabyteOfNotesLoadsAndIsStoredBack) {
     writeFileBytes(h.notesPath(), file);
     TForm1& form = h.start();
     EXPECT_TRUE(h.platform.messages.isEmpty());
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Fizyka")); // the window still takes input
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Fizyka"));
+    // The window still takes input.
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Fizyka"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Fizyka"));
     ASSERT_TRUE(form.close());
     EXPECT_EQ(readFileBytes(h.notesPath()), file);
 }
@@ -179,9 +181,9 @@ TEST(NotesPad, TheClipboardMenuActsOnThePadWhereverTheFocusIs) {
                            QStringLiteral("-"), QStringLiteral("Zaznacz wszystko")}));
 
     form.notesPad().field()->setPlainText(QStringLiteral("jeden dwa trzy"));
-    form.Combobox1->setText(QStringLiteral("Chemia"));
-    form.Combobox1->setFocus();
-    form.Combobox1->selectAll();
+    form.entryEditor().testField()->setText(QStringLiteral("Chemia"));
+    form.entryEditor().testField()->setFocus();
+    form.entryEditor().testField()->selectAll();
     auto trigger = [&](const char* name) {
         form.notesPad().clipboardMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger();
     };
@@ -201,8 +203,8 @@ TEST(NotesPad, TheClipboardMenuActsOnThePadWhereverTheFocusIs) {
     trigger("Wklej1");
     EXPECT_EQ(form.notesPad().field()->text(), QStringLiteral("cztery"));
 
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Chemia"));
-    EXPECT_EQ(QApplication::focusWidget(), form.Combobox1);
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Chemia"));
+    EXPECT_EQ(QApplication::focusWidget(), form.entryEditor().testField());
 }
 
 TEST(NotesPad, ARightClickOnThePadOpensItsMenu) {

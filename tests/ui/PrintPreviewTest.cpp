@@ -96,14 +96,14 @@ int darkPixels(const QImage& image, const QRect& area) {
 }
 
 void fillEntry(TForm1& form) {
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Matematyka"));
-    form.Combobox2->setText(QStringLiteral("Język polski"));
-    form.Combobox3->setText(QStringLiteral("Fizyka"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Matematyka"));
+    form.entryEditor().quizFields()[0]->setText(QStringLiteral("Język polski"));
+    form.entryEditor().quizFields()[1]->setText(QStringLiteral("Fizyka"));
     for (int row = 0; row < 8; ++row) {
-        form.SubjectEdits[row]->setText(QStringLiteral("Przedmiot %1").arg(row + 1));
-        form.MarkEdits[row]->setText(QStringLiteral("5 4+ %1").arg(row + 1));
+        form.entryEditor().subjectFields()[row]->setText(QStringLiteral("Przedmiot %1").arg(row + 1));
+        form.entryEditor().markFields()[row]->setText(QStringLiteral("5 4+ %1").arg(row + 1));
     }
-    form.RichEdit1->setWindowsText(QStringLiteral("Zabrać strój na WF.\r\nOddać książkę."));
+    form.entryEditor().noteField()->setWindowsText(QStringLiteral("Zabrać strój na WF.\r\nOddać książkę."));
 }
 
 } // namespace
@@ -210,7 +210,7 @@ TEST(PrintPreview, ALongNoteWrapsAtTheLabelsWidthAndIsCutBelow) {
     for (int i = 0; i < 30; ++i)
         note += QStringLiteral("słowo ");
     note += QStringLiteral("\r\nkoniec");
-    form.RichEdit1->setWindowsText(note);
+    form.entryEditor().noteField()->setWindowsText(note);
     showPreview(h, [](Tdrukuj_wpis& preview) {
         EXPECT_EQ(preview.inne_lbl->size(), QSize(185, 217));
         EXPECT_GT(preview.inne_lbl->heightForWidth(185), 13 * 3); // several lines at 185 pixels
@@ -219,7 +219,7 @@ TEST(PrintPreview, ALongNoteWrapsAtTheLabelsWidthAndIsCutBelow) {
     QString lines; // a note of many short lines, stored in full, is longer than the label
     for (int line = 1; line <= 30; ++line)
         lines += QStringLiteral("wiersz %1\r\n").arg(line);
-    form.RichEdit1->setWindowsText(lines.left(255));
+    form.entryEditor().noteField()->setWindowsText(lines.left(255));
     showPreview(h, [](Tdrukuj_wpis& preview) {
         EXPECT_GT(preview.inne_lbl->heightForWidth(185), 217); // more than shows
         EXPECT_EQ(preview.inne_lbl->size(), QSize(185, 217));

@@ -69,8 +69,8 @@ struct Field {
 
 // The test field, the note and the notes pad.
 std::vector<Field> fieldsOf(TForm1& form) {
-    return {{"Combobox1", form.Combobox1, nullptr},
-            {"RichEdit1", nullptr, form.RichEdit1},
+    return {{"Combobox1", form.entryEditor().testField(), nullptr},
+            {"RichEdit1", nullptr, form.entryEditor().noteField()},
             {"editor", nullptr, form.notesPad().field()}};
 }
 
@@ -207,8 +207,8 @@ TEST(RefusedCharacters, ANoteKeepsItsLineBreaksAndASingleLineFieldRefusesThem) {
 
     ASSERT_TRUE(form.close());
     h.restart();
-    EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("razdwatrzy"));
-    EXPECT_EQ(h.form->RichEdit1->text(), shownInNote);
+    EXPECT_EQ(h.form->entryEditor().testField()->text(), QStringLiteral("razdwatrzy"));
+    EXPECT_EQ(h.form->entryEditor().noteField()->text(), shownInNote);
     EXPECT_EQ(h.form->notesPad().field()->text(), shownInNote);
 }
 

@@ -195,7 +195,8 @@ TEST(RemindBox, AProgramPathNoEntryCanHoldIsRefusedWithTheReasonAndTheBoxStaysCl
 // `Vardel --remind` runs without the window: what is typed on screen and not stored is not seen.
 TEST(RemindBox, TheReminderReadsTheStoredDiaryNotTheEntryOnScreen) {
     StatsWindowHarness h(Diary);
-    h.form->Combobox2->setText(QStringLiteral("Muzyka")); // today's quiz, typed, not stored
+    // Today's quiz, typed, not stored.
+    h.form->entryEditor().quizFields()[0]->setText(QStringLiteral("Muzyka"));
     const ProgramPlace place{h.platform.programFolder(), QString(), h.platform.regionalSettings()};
     const RemindResult found = findReminders(place, h.platform.today());
     EXPECT_EQ(found.status, ExitDone);

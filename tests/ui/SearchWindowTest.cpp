@@ -67,7 +67,8 @@ struct SearchHarness : StatsWindowHarness {
 
 TEST(SearchWindow, FindsEveryDayWithAllTheWordsNewestFirstWithTheEntryOnScreenInItsPlace) {
     SearchHarness h;
-    h.form->Combobox1->setText(QStringLiteral("Żółwie")); // typed over today's "Matematyka", not stored
+    // Typed over today's "Matematyka", not stored.
+    h.form->entryEditor().testField()->setText(QStringLiteral("Żółwie"));
     const struct {
         const char* query;
         QStringList rows;
@@ -129,7 +130,7 @@ TEST(SearchWindow, EnterTwiceOrADoubleClickShowsTheFoundDayAfterStoringTheOneOnS
     for (bool byKeys : {true, false}) {
         SCOPED_TRACE(byKeys ? "Enter, Enter" : "double click");
         SearchHarness h;
-        h.form->RichEdit1->setPlainText(QStringLiteral("typed today"));
+        h.form->entryEditor().noteField()->setPlainText(QStringLiteral("typed today"));
         h.whileOpen("FlatButton33", [&](QDialog& window) {
             h.type(QStringLiteral("błotny"));
             if (byKeys) {
@@ -146,7 +147,7 @@ TEST(SearchWindow, EnterTwiceOrADoubleClickShowsTheFoundDayAfterStoringTheOneOnS
             EXPECT_FALSE(window.isVisible());
         });
         EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 2, 10));
-        EXPECT_EQ(h.form->Combobox2->text(), QStringLiteral("ŻÓŁW błotny"));
+        EXPECT_EQ(h.form->entryEditor().quizFields()[0]->text(), QStringLiteral("ŻÓŁW błotny"));
         TDiaryEntry stored; // today's record, first in the file, with what was typed
         std::copy_n(readFileBytes(h.diaryPath()).constData(), TDiaryEntry::Size, stored.bytes.data());
         EXPECT_EQ(stored.text(DiaryField::OtherNote), QStringLiteral("typed today"));
@@ -155,9 +156,10 @@ TEST(SearchWindow, EnterTwiceOrADoubleClickShowsTheFoundDayAfterStoringTheOneOnS
 
 TEST(SearchWindow, CtrlFOpensItFromAnyFieldAndEscapeOrZamknijClosesIt) {
     SearchHarness h;
-    for (QWidget* field :
-         {static_cast<QWidget*>(h.form->Combobox1), static_cast<QWidget*>(h.form->SubjectEdits[3]),
-          static_cast<QWidget*>(h.form->RichEdit1), static_cast<QWidget*>(h.form->notesPad().field())}) {
+    for (QWidget* field : {static_cast<QWidget*>(h.form->entryEditor().testField()),
+                           static_cast<QWidget*>(h.form->entryEditor().subjectFields()[3]),
+                           static_cast<QWidget*>(h.form->entryEditor().noteField()),
+                           static_cast<QWidget*>(h.form->notesPad().field())}) {
         SCOPED_TRACE(field->objectName().toStdString());
         QApplication::setActiveWindow(h.form);
         field->setFocus();

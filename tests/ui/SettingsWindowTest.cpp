@@ -339,12 +339,13 @@ TEST(SettingsWindow, DayAndMonthFieldsTakeTheRegionalDateSeparator) {
 TEST(SettingsWindow, StoringWithoutHintsStopsTheMainWindowsHintsAtOnce) {
     SettingsHarness h(&StandardSettings);
     const auto askForHint = [&h] {
-        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), h.form->Combobox1->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(h.form->Combobox1, &help);
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5),
+                        h.form->entryEditor().testField()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(h.form->entryEditor().testField(), &help);
         return h.form->FlatHint1->visibleHint() != nullptr;
     };
     EXPECT_TRUE(askForHint());
-    QTest::mouseClick(h.form->Combobox1, Qt::LeftButton); // the click takes the hint away
+    QTest::mouseClick(h.form->entryEditor().testField(), Qt::LeftButton); // the click takes the hint away
     TUstawienia& w = h.open();
     w.Dymki->setChecked(false);
     w.FlatSpeedButton4Click();

@@ -148,7 +148,7 @@ TEST(SideMenu, AtTheLongestDelayASubMenuOpensWithinASecondAndTheWindowTakesKeysM
         MenuHarness h;
         h.form->sidePanel().setMotion({c.animation, 1000});
         h.platform.deferPauses = true;
-        FlatEdit* field = h.form->Combobox1;
+        FlatEdit* field = h.form->entryEditor().testField();
         field->setFocus();
         int heightWhenTyped = -1;
         QObject::connect(field, &QLineEdit::textChanged,
@@ -224,7 +224,8 @@ TEST(SideMenu, LoadingTheSubjectsShutsItsSubMenuAfterwards) {
     MenuHarness h;
     h.hover(h.button("FlatButton17"));
     QTest::mouseClick(h.button("FlatButton19"), Qt::LeftButton);
-    EXPECT_EQ(h.form->SubjectEdits[0]->text(), QStringLiteral("Fizyka")); // 5 March 2004 is a Friday
+    // 5 March 2004 is a Friday.
+    EXPECT_EQ(h.form->entryEditor().subjectFields()[0]->text(), QStringLiteral("Fizyka"));
     EXPECT_EQ(h.menu("WpisMenu")->height(), 0);
 }
 
@@ -307,8 +308,8 @@ TEST(SideMenu, TheClearingCommandsEmptyTheirFieldsAndShutTheSubMenu) {
     h.fillEveryField(QStringLiteral("x"));
     h.hover(h.button("FlatButton1"));
     QTest::mouseClick(h.button("FlatButton13"), Qt::LeftButton); // "Tylko oceny"
-    EXPECT_EQ(h.form->MarkEdits[7]->text(), QString());
-    EXPECT_FALSE(h.form->SubjectEdits[0]->text().isEmpty());
+    EXPECT_EQ(h.form->entryEditor().markFields()[7]->text(), QString());
+    EXPECT_FALSE(h.form->entryEditor().subjectFields()[0]->text().isEmpty());
     EXPECT_EQ(h.menu("MenuWyczysc")->height(), 0);
 
     h.hover(h.button("FlatButton1"));
@@ -321,8 +322,8 @@ TEST(SideMenu, ARightClickOnClearFieldsOffersTheClearingCommands) {
     MenuHarness h;
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10));
     QApplication::sendEvent(h.button("FlatButton1"), &rightClick);
-    EXPECT_TRUE(h.form->PopupMenu1->isVisible());
-    h.form->PopupMenu1->close();
+    EXPECT_TRUE(h.form->entryEditor().clearingMenu()->isVisible());
+    h.form->entryEditor().clearingMenu()->close();
 }
 
 // An open sub-menu's box is closed by its blue bottom edge, also where its last command reaches the

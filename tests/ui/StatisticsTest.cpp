@@ -103,7 +103,7 @@ TEST(StatisticsMenu, EachWindowOpensWithTheSubMenuShutAndWritesNothing) {
         StatsHarness h;
         const QStringList before = h.folderListing();
         const QByteArray diary = readFileBytes(h.diaryPath());
-        h.form->Combobox1->setText(QStringLiteral("typed, not stored"));
+        h.form->entryEditor().testField()->setText(QStringLiteral("typed, not stored"));
         int heightWhileOpen = -1;
         QString title;
         h.whileOpen(item, [&](QDialog& window) {
@@ -119,9 +119,10 @@ TEST(StatisticsMenu, EachWindowOpensWithTheSubMenuShutAndWritesNothing) {
 
 TEST(AveragesWindow, ShowsTheSchoolYearOfTheDayOnScreenWithWhatIsTypedNow) {
     StatsHarness h;
-    h.form->MarkEdits[0]->setText(QStringLiteral("6 5+ -")); // today's Matematyka, not stored yet
-    h.form->SubjectEdits[1]->setText(QStringLiteral(" HISTORIA"));
-    h.form->MarkEdits[1]->setText(QStringLiteral("np"));
+    // Today's Matematyka, not stored yet.
+    h.form->entryEditor().markFields()[0]->setText(QStringLiteral("6 5+ -"));
+    h.form->entryEditor().subjectFields()[1]->setText(QStringLiteral(" HISTORIA"));
+    h.form->entryEditor().markFields()[1]->setText(QStringLiteral("np"));
     QStringList seen;
     QString year;
     QList<AveragesChart::Bar> bars;
@@ -259,7 +260,7 @@ TEST(AveragesWindow, TheSchoolYearsStopAtTheCalendarsFirstAndLastDay) {
 
 TEST(TestsWindow, ListsTodayAndTheNext30DaysWithWhatIsTypedNow) {
     StatsHarness h;
-    h.form->Combobox2->setText(QStringLiteral("Muzyka")); // today's quiz, not stored yet
+    h.form->entryEditor().quizFields()[0]->setText(QStringLiteral("Muzyka")); // today's quiz, not stored yet
     QStringList rows;
     QString period;
     h.whileOpen("FlatButton32", [&](QDialog&) {
@@ -288,7 +289,7 @@ TEST(TestsWindow, ADoubleClickOrEnterShowsTheDayAfterStoringTheOneOnScreen) {
     for (bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "Enter" : "double click");
         StatsHarness h;
-        h.form->RichEdit1->setPlainText(QStringLiteral("typed today"));
+        h.form->entryEditor().noteField()->setPlainText(QStringLiteral("typed today"));
         h.whileOpen("FlatButton32", [&](QDialog& window) {
             QTableWidget* table = h.upcomingTestsWindow->testsTable;
             const int row = 2; // 20 March, Geografia
@@ -304,8 +305,8 @@ TEST(TestsWindow, ADoubleClickOrEnterShowsTheDayAfterStoringTheOneOnScreen) {
             EXPECT_FALSE(window.isVisible());
         });
         EXPECT_EQ(h.form->calendar().widget()->selectedDate(), QDate(2004, 3, 20));
-        EXPECT_EQ(h.form->Label2->text(), QStringLiteral("Data: 2004-03-20"));
-        EXPECT_EQ(h.form->Combobox1->text(), QStringLiteral("Geografia"));
+        EXPECT_EQ(h.form->entryEditor().keyLabel()->text(), QStringLiteral("Data: 2004-03-20"));
+        EXPECT_EQ(h.form->entryEditor().testField()->text(), QStringLiteral("Geografia"));
         // The day shown before was stored in its slot, with what was typed.
         TDiaryEntry stored;
         const QByteArray file = readFileBytes(h.diaryPath());
@@ -351,15 +352,15 @@ TEST(CalendarMarks, OnlyTheVisibleMonthIsMarkedAndSavesAddTheirDays) {
 
     h.clickDay(QDate(2004, 3, 9)); // a new day: marked once it is stored
     EXPECT_EQ(calendarMarks(calendar), strings({"2004-03-05BT", "2004-03-12B", "2004-03-20BT"}));
-    h.form->Combobox1->setText(QStringLiteral("Chemia"));
+    h.form->entryEditor().testField()->setText(QStringLiteral("Chemia"));
     h.clickDay(QDate(2004, 3, 10));
     EXPECT_EQ(calendarMarks(calendar),
               strings({"2004-03-05BT", "2004-03-09BT", "2004-03-12B", "2004-03-20BT"}));
-    h.form->Combobox1->clear();
+    h.form->entryEditor().testField()->clear();
     h.clickDay(QDate(2004, 3, 20)); // 10 March stored without a test; 20 March's test is on screen
     EXPECT_EQ(calendarMarks(calendar),
               strings({"2004-03-05BT", "2004-03-09BT", "2004-03-10B", "2004-03-12B", "2004-03-20BT"}));
-    h.form->Combobox1->clear();
+    h.form->entryEditor().testField()->clear();
     h.clickDay(QDate(2004, 3, 20)); // the same day again: stored without its test
     EXPECT_EQ(calendarMarks(calendar),
               strings({"2004-03-05BT", "2004-03-09BT", "2004-03-10B", "2004-03-12B", "2004-03-20B"}));

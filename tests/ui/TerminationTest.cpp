@@ -70,7 +70,7 @@ TEST(Termination, StoresTheEntryOnScreenAndTheNotesPad) {
     TForm1& form = h.start();
     int closed = 0;
     TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Historia"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Historia"));
     QTest::keyClicks(form.notesPad().field(), QStringLiteral("zeszyt"));
 
     std::raise(SIGTERM);
@@ -87,7 +87,7 @@ TEST(Termination, AFailedStoreIsReportedKeepsTheFileAndALaterRequestStores) {
     TForm1& form = h.start();
     int closed = 0;
     TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Fizyka"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Fizyka"));
     const QByteArray before = readFileBytes(h.diaryPath());
     const QStringList filesBefore = QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden);
     {
@@ -115,7 +115,7 @@ TEST(Termination, ARequestDuringAFailedClosesErrorBoxDoesNotEndTheProgram) {
     TForm1& form = h.start();
     int closed = 0;
     TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Chemia"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Chemia"));
     ASSERT_TRUE(QFile::remove(h.notesPath()));
     ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("Notatki.ekd"))); // the notes cannot be stored
     bool requestTaken = false;
@@ -131,7 +131,7 @@ TEST(Termination, ARequestDuringAFailedClosesErrorBoxDoesNotEndTheProgram) {
     QTest::qWait(50);
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Combobox1->text(), QStringLiteral("Chemia"));
+    EXPECT_EQ(form.entryEditor().testField()->text(), QStringLiteral("Chemia"));
     ASSERT_EQ(h.platform.errors.size(), 1);
     EXPECT_TRUE(h.platform.errors[0].startsWith(QStringLiteral("Notatki.ekd: ")));
 
@@ -149,7 +149,7 @@ TEST(Termination, ARequestWhileASubMenuOpensStopsItAndTheCloseStepRuns) {
     TForm1& form = h.start();
     int closed = 0;
     TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
-    QTest::keyClicks(form.Combobox1, QStringLiteral("Biologia"));
+    QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Biologia"));
     form.sidePanel().setMotion({form.sidePanel().motion().animation, 1000});
     h.platform.onDesktopCall = [&] {
         if (h.platform.pauses.size() == 3)
