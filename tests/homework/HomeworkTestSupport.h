@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -59,3 +60,19 @@ inline void expectSameItem(const HomeworkItem& actual, const HomeworkItem& expec
 inline QByteArray withCrLf(const char* text) {
     return QByteArray(text).replace("\n", "\r\n");
 }
+
+// Rewrites an item's file as a sync tool does, a new file renamed over the old one, with the content
+// lines given in place of those of the same property (the first one), or added at the end of the VTODO.
+void editElsewhere(const QString& path, const QByteArrayList& lines);
+
+// The bytes and the modification time of a file, or a link itself, to see that it was not touched.
+struct Untouched {
+    QByteArray bytes;
+    qint64 modifiedNanoseconds = 0;
+    quint64 inode = 0;
+    bool operator==(const Untouched& other) const {
+        return bytes == other.bytes && modifiedNanoseconds == other.modifiedNanoseconds &&
+               inode == other.inode;
+    }
+};
+Untouched untouched(const QString& path);
