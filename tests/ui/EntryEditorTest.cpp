@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "controls/FlatEdit.h"
 #include "controls/FlatMemo.h"
+#include "diary/DiaryEntry.h"
+#include "forms/main/EntryEditor.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -367,4 +370,92 @@ TEST(EntryEditor, SubjectsLoadedFromThePlanShowTheirBeginning) {
     form.LadujClick(); // "Ładuj przedmioty" on the stored day
     for (FlatEdit* edit : form.entryEditor().subjectFields())
         expectShowsItsBeginning(edit, WideText);
+}
+
+namespace {
+
+// The entry editor alone, on a window of its own: no diary, no file.
+struct EditorAlone {
+    QTemporaryDir folder;
+    FakePlatform platform{folder.path()};
+    QWidget window;
+    EntryEditor* editor = new EntryEditor(platform, &window, new QWidget(&window), new QWidget(&window));
+};
+
+// A record with a different text in every field, Polish letters in each, a line break in the note.
+TDiaryEntry polishEntry() {
+    TDiaryEntry entry;
+    entry.setText(DiaryField::EntryDate, QStringLiteral("2004-03-05"));
+    entry.setText(DiaryField::TestSubject, QStringLiteral("Język polski"));
+    entry.setText(DiaryField::QuizSubject1, QStringLiteral("Źródła historyczne"));
+    entry.setText(DiaryField::QuizSubject2, QStringLiteral("Łacina"));
+    for (int row = 1; row <= EntryEditor::LessonRows; ++row) {
+        entry.setText(subjectField(row), QStringLiteral("Przedmiot ż%1").arg(row));
+        entry.setText(markField(row), QStringLiteral("%1+ ś").arg(row));
+    }
+    entry.setText(DiaryField::OtherNote, QStringLiteral("Zadanie: źdźbło\r\nstr. 12"));
+    return entry;
+}
+
+} // namespace
+
+TEST(EntryEditorAlone, AShownEntryComesBackFieldForFieldUnderTheKeyAsked) {
+    EditorAlone e;
+    const TDiaryEntry stored = polishEntry();
+    e.editor->showEntry(stored);
+    EXPECT_EQ(e.editor->shownKey(), QStringLiteral("2004-03-05"));
+    EXPECT_EQ(e.editor->dateCaption()->text(), QStringLiteral("5 marzec 2004"));
+    EXPECT_EQ(e.editor->weekdayCaption()->text(), QStringLiteral("Piątek"));
+    EXPECT_EQ(e.editor->noteField()->toPlainText(), QStringLiteral("Zadanie: źdźbło\nstr. 12"));
+    EXPECT_FALSE(e.editor->fieldsEmpty());
+
+    const TDiaryEntry onScreen = e.editor->entryOnScreen(e.editor->shownKey());
+    for (int field = int(DiaryField::EntryDate); field <= int(DiaryField::OtherNote); ++field)
+        EXPECT_EQ(onScreen.text(DiaryField(field)), stored.text(DiaryField(field))) << "field " << field;
+    EXPECT_TRUE(onScreen.bytes == stored.bytes);
+
+    const TDiaryEntry underAnotherKey = e.editor->entryOnScreen(QStringLiteral("2004-03-06"));
+    EXPECT_EQ(underAnotherKey.text(DiaryField::EntryDate), QStringLiteral("2004-03-06"));
+    EXPECT_EQ(underAnotherKey.text(DiaryField::OtherNote), stored.text(DiaryField::OtherNote));
+    EXPECT_EQ(e.editor->shownKey(), QStringLiteral("2004-03-05")) << "asking shows nothing";
+}
+
+// A damaged record's date that is no day leaves the captions empty, never those of the day before.
+TEST(EntryEditorAlone, AKeyThatIsNoDayShowsNoDateInWords) {
+    for (const char* key : {"2004-13-45", "", "jutro"}) {
+        SCOPED_TRACE(key);
+        EditorAlone e;
+        e.editor->showEntry(polishEntry());
+        TDiaryEntry damaged = polishEntry();
+        damaged.setText(DiaryField::EntryDate, QString::fromLatin1(key));
+        e.editor->showEntry(damaged);
+        EXPECT_EQ(e.editor->shownKey(), QString::fromLatin1(key));
+        EXPECT_EQ(e.editor->dateCaption()->text(), QString());
+        EXPECT_EQ(e.editor->weekdayCaption()->text(), QString());
+        EXPECT_EQ(e.editor->testField()->text(), QStringLiteral("Język polski"));
+    }
+}
+
+// Whatever one field holds, a lone space or a lone line break, the fields are not empty: a full
+// diary must give that day a slot.
+TEST(EntryEditorAlone, OneFieldHoldingAnythingMakesTheFieldsNotEmpty) {
+    EditorAlone e;
+    EXPECT_TRUE(e.editor->fieldsEmpty());
+    QList<FlatEdit*> fields{e.editor->testField(), e.editor->quizFields()[0], e.editor->quizFields()[1]};
+    for (FlatEdit* edit : e.editor->subjectFields())
+        fields << edit;
+    for (FlatEdit* edit : e.editor->markFields())
+        fields << edit;
+    ASSERT_EQ(fields.size(), 19);
+    for (FlatEdit* field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setText(QStringLiteral(" "));
+        EXPECT_FALSE(e.editor->fieldsEmpty());
+        e.editor->clearFields();
+        EXPECT_TRUE(e.editor->fieldsEmpty());
+    }
+    e.editor->noteField()->setPlainText(QStringLiteral("\n"));
+    EXPECT_FALSE(e.editor->fieldsEmpty());
+    e.editor->clearFields();
+    EXPECT_TRUE(e.editor->fieldsEmpty());
 }
