@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "diary/DiaryTable.h"
 #include "diary/Reminders.h"
+#include "platform/DataFiles.h"
 #include "platform/DesktopNotifier.h"
 #include "school/calendar/SchoolCalendar.h"
 
@@ -10,7 +11,7 @@ QString RemindResult::printed() const {
     return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-RemindResult findReminders(const ProgramPlace& place, QDate today) {
+RemindResult findReminders(const ProgramPlace& place, const QDateTime& now) {
     RemindResult result;
     DiaryTable table;
     if (!readProgramDiary(place, table, result.message)) {
@@ -18,8 +19,12 @@ RemindResult findReminders(const ProgramPlace& place, QDate today) {
         return result;
     }
     const SchoolCalendar calendar(SchoolSettings::read(SchoolSettings::path(place.folder)));
-    const QDate last = calendar.nextSchoolDay(today);
-    result.lines = Reminders::lines(today, last, DiaryStats::daysBetween(table, place.regional, today, last));
+    const QDate today = now.date();
+    const QDate first =
+        Reminders::firstDay(now, Reminders::eveningHour(DataFiles::settingsPath(place.folder)));
+    const QDate last = calendar.nextSchoolDay(first);
+    result.lines =
+        Reminders::lines(today, first, last, DiaryStats::daysBetween(table, place.regional, first, last));
     return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -16,12 +16,14 @@ struct RemindResult : CommandResult {
 };
 
 // `Vardel --remind`, first step: reads the diary beside the program (reading only, as the exports do)
-// and finds the tests and quizzes from `today` up to the next school day, which the school calendar of
+// and finds the tests and quizzes from today up to the next school day, which the school calendar of
 // the school settings beside the program gives (Ustawienia/Szkola.ini, the defaults without it): past
 // weekends, holidays, breaks, the pupil's days off and, with a voivodeship chosen, the winter
-// holidays. Fails only on a diary that cannot be read. The lines are printed before the notification is sent,
-// so a desktop that never answers cannot keep them from the terminal.
-RemindResult findReminders(const ProgramPlace& place, QDate today);
+// holidays. From the evening's hour on (Reminders::eveningHour of the settings file beside the
+// program), as the evening timer runs it, today is over: the reminder covers tomorrow up to the next
+// school day after it. Fails only on a diary that cannot be read. The lines are printed before the
+// notification is sent, so a desktop that never answers cannot keep them from the terminal.
+RemindResult findReminders(const ProgramPlace& place, const QDateTime& now);
 
 // The second step: the lines in one notification through `notifier`. Returns "" when a notification
 // service took it, else the note for standard error (the terminal then heard it alone).

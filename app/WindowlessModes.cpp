@@ -59,7 +59,7 @@ int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
         return result.status;
     }
     case CommandLine::Remind: {
-        const RemindResult found = findReminders(ProgramPlace::ofThisProgram(), QDate::currentDate());
+        const RemindResult found = findReminders(ProgramPlace::ofThisProgram(), QDateTime::currentDateTime());
         if (found.status != ExitDone) {
             print(stderr, found.message + QLatin1Char('\n'));
             return found.status;

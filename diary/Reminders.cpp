@@ -2,11 +2,35 @@
 
 #include <algorithm>
 
+#include "platform/PlikiINI.h"
+
 namespace Reminders {
 
 namespace {
 
-// "Dziś", "Jutro", or the weekday's name for a later day.
+const QString Section = QStringLiteral("Przypomnienie");
+const QString HourKey = QStringLiteral("Godzina");
+
+} // namespace
+
+int eveningHour(const QString& settingsFile) {
+    const QString stored = ReadIniString(Section, HourKey, settingsFile).trimmed();
+    bool number = false;
+    const int hour = stored.toInt(&number);
+    const bool digits = !stored.isEmpty() && std::all_of(stored.begin(), stored.end(),
+                                                         [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits && number && hour >= FirstEveningHour && hour <= LastEveningHour ? hour
+                                                                                   : DefaultEveningHour;
+}
+
+void storeEveningHour(int hour, const QString& settingsFile) {
+    WriteIniString(Section, HourKey, QString::number(hour), settingsFile);
+}
+
+QDate firstDay(const QDateTime& now, int eveningHour) {
+    return now.time().hour() >= eveningHour ? now.date().addDays(1) : now.date();
+}
+
 QString dayName(QDate today, QDate date) {
     static const char* const Weekdays[] = {"Poniedziałek", "Wtorek", "Środa",    "Czwartek",
                                            "Piątek",       "Sobota", "Niedziela"};
@@ -18,12 +42,10 @@ QString dayName(QDate today, QDate date) {
     return QString::fromUtf8(Weekdays[date.dayOfWeek() - 1]);
 }
 
-} // namespace
-
-QStringList lines(QDate today, QDate lastDay, const std::vector<DiaryStats::DiaryDay>& days) {
+QStringList lines(QDate today, QDate firstDay, QDate lastDay, const std::vector<DiaryStats::DiaryDay>& days) {
     std::vector<DiaryStats::DiaryDay> covered;
     for (const DiaryStats::DiaryDay& day : days)
-        if (day.date >= today && day.date <= lastDay)
+        if (day.date >= firstDay && day.date <= lastDay)
             covered.push_back(day);
     std::stable_sort(
         covered.begin(), covered.end(),

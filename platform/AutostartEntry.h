@@ -23,6 +23,8 @@ public:
     // program whose path holds a control character (a line break, a tab, ...), which no desktop entry
     // can hold, is refused with the reason for the pupil before anything is written.
     void write() const;
+    // Throws FileError with the reason for the pupil when this file cannot start its program.
+    void refuseUnusableProgram() const;
     // Removes the entry; nothing happens when it is not there. Throws FileError.
     void remove() const;
 

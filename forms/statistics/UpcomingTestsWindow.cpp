@@ -1,5 +1,6 @@
 #include "forms/statistics/UpcomingTestsWindow.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -8,16 +9,18 @@
 #include "controls/FlatCheckBox.h"
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
+#include "diary/Reminders.h"
 #include "forms/DiaryScreen.h"
 #include "forms/WindowLook.h"
 #include "forms/main/PolishDateCaption.h"
-#include "platform/AutostartEntry.h"
+#include "forms/statistics/AveragesLook.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/ReminderSetup.h"
 #include "platform/WindowPlatform.h"
 
 UpcomingTestsWindow::UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {460, 368},
+    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {460, 392},
                    FlatStyle::White,
                    {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
                     QStringLiteral("rightFrame")}),
@@ -25,6 +28,7 @@ UpcomingTestsWindow::UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* 
     setObjectName(QStringLiteral("upcomingTestsWindow"));
     setWindowTitle(QStringLiteral("Sprawdziany"));
     programPath = DataFiles::vardelPath(platform.programFolder());
+    tellUserManager = [this](const QList<QStringList>& commands) { runUserManager(commands, this); };
 }
 
 void UpcomingTestsWindow::createControls() {
@@ -50,21 +54,35 @@ void UpcomingTestsWindow::createControls() {
                              testsTable->viewport(), 8, 8);
     noTestsLabel->adjustSize();
 
-    reminderBox =
-        new FlatCheckBox(QStringLiteral("reminderBox"), QStringLiteral("Przypominaj po zalogowaniu"), this);
+    reminderBox = new FlatCheckBox(QStringLiteral("reminderBox"),
+                                   QStringLiteral("Przypominaj po zalogowaniu i wieczorem"), this);
     reminderBox->setGeometry(10, 302, 300, 17);
     reminderBox->setBorderColor(FlatStyle::TitleBlue);
     reminderBox->setToolTip(QStringLiteral("Po zalogowaniu pulpit pokaże powiadomienie o sprawdzianach i "
-                                           "kartkówkach na dziś i następny dzień szkolny"));
+                                           "kartkówkach na dziś i następny dzień szkolny, a wieczorem o "
+                                           "godzinie wybranej niżej – na jutro i następny dzień szkolny"));
     reminderBox->setAccessibleDescription(reminderBox->toolTip());
     connect(reminderBox, &QCheckBox::clicked, this, &UpcomingTestsWindow::reminderBoxClick);
 
+    eveningHourLabel = makeLabel(QStringLiteral("eveningHourLabel"),
+                                 QStringLiteral("Godzina przypomnienia wieczorem:"), this, 28, 327);
+    eveningHourLabel->adjustSize();
+    eveningHourBox = AveragesLook::makeListBox(QStringLiteral("eveningHourBox"),
+                                               QStringLiteral("Godzina przypomnienia wieczorem"), this,
+                                               eveningHourLabel->geometry().right() + 8, 323, 70);
+    for (int hour = Reminders::FirstEveningHour; hour <= Reminders::LastEveningHour; ++hour)
+        eveningHourBox->addItem(QStringLiteral("%1:00").arg(hour), hour);
+    eveningHourBox->setToolTip(QStringLiteral("O tej godzinie przypomnienie obejmie już jutro, a nie dziś"));
+    eveningHourBox->setAccessibleDescription(eveningHourBox->toolTip());
+    eveningHourLabel->setBuddy(eveningHourBox);
+    connect(eveningHourBox, &QComboBox::activated, this, &UpcomingTestsWindow::eveningHourBoxActivated);
+
     hintLabel = makeLabel(QStringLiteral("hintLabel"),
-                          QStringLiteral("Kliknij dwukrotnie wiersz, aby zobaczyć ten dzień."), this, 8, 338);
+                          QStringLiteral("Kliknij dwukrotnie wiersz, aby zobaczyć ten dzień."), this, 8, 362);
     closeButton = new FlatButton(
         QStringLiteral("closeButton"), QStringLiteral("Zamknij"), this,
         {FlatStyle::TextBlue, FlatStyle::FocusBlue, FlatStyle::PaleBlue, FlatStyle::TitleBlue});
-    closeButton->setGeometry(370, 332, 82, 25);
+    closeButton->setGeometry(370, 356, 82, 25);
     closeButton->setToolTip(QStringLiteral("Zamyka to okno"));
     connect(closeButton, &QPushButton::clicked, this, &UpcomingTestsWindow::closeButtonClick);
 }
@@ -103,15 +121,47 @@ void UpcomingTestsWindow::windowShow() {
     hintLabel->setVisible(!tests.isEmpty());
     if (!tests.isEmpty())
         testsTable->setCurrentCell(0, 0);
-    reminderBox->setChecked(AutostartEntry::ofProgram(programPath).pointsHere());
+    showHour(Reminders::eveningHour(settingsFile()));
+    reminderBox->setChecked(ReminderSetup::ofProgram(programPath, m_shownHour).isOn());
     testsTable->setFocus();
 }
 
+void UpcomingTestsWindow::showHour(int hour) {
+    m_shownHour = hour;
+    eveningHourBox->setCurrentIndex(eveningHourBox->findData(hour));
+}
+
+QString UpcomingTestsWindow::settingsFile() const {
+    return DataFiles::settingsPath(m_platform.programFolder());
+}
+
 void UpcomingTestsWindow::reminderBoxClick() {
-    const AutostartEntry entry = AutostartEntry::ofProgram(programPath);
+    const ReminderSetup setup = ReminderSetup::ofProgram(programPath, m_shownHour);
     const bool wanted = reminderBox->isChecked();
-    runGuarded(m_platform, [&] { wanted ? entry.write() : entry.remove(); });
-    reminderBox->setChecked(entry.pointsHere());
+    const bool wasOn = !wanted;
+    runGuarded(m_platform, [&] { wanted ? setup.switchOn() : setup.switchOff(); });
+    const bool on = setup.isOn();
+    reminderBox->setChecked(on);
+    if (on != wasOn)
+        tellUserManager(ReminderSetup::managerCommands(on ? ReminderSetup::Change::SwitchedOn
+                                                          : ReminderSetup::Change::SwitchedOff));
+}
+
+// The hour is stored whether the reminder is on or not; with it on, the timer follows. An hour that
+// cannot be stored is not shown as chosen.
+void UpcomingTestsWindow::eveningHourBoxActivated(int index) {
+    const int hour = eveningHourBox->itemData(index).toInt();
+    if (!runGuarded(m_platform, [&] { Reminders::storeEveningHour(hour, settingsFile()); })) {
+        showHour(m_shownHour);
+        return;
+    }
+    m_shownHour = hour;
+    if (!reminderBox->isChecked())
+        return;
+    const ReminderSetup setup = ReminderSetup::ofProgram(programPath, hour);
+    if (runGuarded(m_platform, [&] { setup.changeHour(); }))
+        tellUserManager(ReminderSetup::managerCommands(ReminderSetup::Change::HourChanged));
+    reminderBox->setChecked(setup.isOn());
 }
 
 void UpcomingTestsWindow::testsTableActivated(int row) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/CommandLine.h"
 #include "app/RemindCommand.h"
 #include "platform/DBusNotifier.h"
+#include "platform/DataFiles.h"
 #include "school/calendar/SchoolSettings.h"
 #include "support/TestFiles.h"
 
@@ -33,10 +35,14 @@ struct Reminded {
     QString printed;
     QString message;
 };
-Reminded remind(const ProgramPlace& place, QDate today, DesktopNotifier& notifier) {
-    const RemindResult found = findReminders(place, today);
+Reminded remind(const ProgramPlace& place, const QDateTime& now, DesktopNotifier& notifier) {
+    const RemindResult found = findReminders(place, now);
     const QString note = sendReminders(found.lines, notifier);
     return {found.status, found.printed(), found.message.isEmpty() ? note : found.message};
+}
+// A run at login in the morning of `today`.
+Reminded remind(const ProgramPlace& place, QDate today, DesktopNotifier& notifier) {
+    return remind(place, QDateTime(today, QTime(8, 0)), notifier);
 }
 
 // Some days of the diary: the date key, the test and the first quiz.
@@ -159,6 +165,42 @@ TEST_F(RemindCommandTest, TheNextSchoolDayComesFromTheSchoolSettingsBesideThePro
     writeFileBytes(settingsPath, QByteArray("[Szkola]\r\nWojewodztwo=Mazowsze\r\n"));
     EXPECT_EQ(remind(place, QDate(2027, 1, 29), notifier).printed,
               QStringLiteral("Dziś: sprawdzian – Historia\n"));
+}
+
+// The evening timer's run, and a login in the evening: from the hour stored beside the program (18
+// without it) the reminder starts with tomorrow, today's tests being over.
+TEST_F(RemindCommandTest, FromTheEveningsHourBesideTheProgramTheReminderStartsWithTomorrow) {
+    // Thursday 4 March 2004: a test today, tomorrow and on Monday, a quiz on Tuesday.
+    lay(diaryOf({{"2004-03-04", "Polski", ""},
+                 {"2004-03-05", "Matematyka", ""},
+                 {"2004-03-08", "Historia", ""},
+                 {"2004-03-09", "", "Chemia"}}));
+    const QString morning = QStringLiteral("Dziś: sprawdzian – Polski\nJutro: sprawdzian – Matematyka\n");
+    const QString evening =
+        QStringLiteral("Jutro: sprawdzian – Matematyka\nPoniedziałek: sprawdzian – Historia\n");
+    const struct {
+        const char* stored; // the settings file's [Przypomnienie] Godzina; nullptr: no settings file
+        QTime at;
+        const QString& printed;
+    } cases[] = {
+        {nullptr, {17, 59, 59}, morning}, {nullptr, {18, 0}, evening}, {"20", {19, 30}, morning},
+        {"20", {20, 0}, evening},         {"12", {12, 0}, evening},    {"12", {7, 0}, morning},
+        {"7", {19, 0}, evening}, // no hour the window offers: 18
+    };
+    const QString settings = DataFiles::settingsPath(folder);
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Ustawienia")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.stored == nullptr ? std::string("no file") : c.stored) + " at " +
+                     c.at.toString().toStdString());
+        QFile::remove(settings);
+        if (c.stored != nullptr)
+            writeFileBytes(settings, QByteArray("[Przypomnienie]\r\nGodzina=") + c.stored + "\r\n");
+        const QStringList before = folderFiles();
+        const Reminded result = remind(place, QDateTime(QDate(2004, 3, 4), c.at), notifier);
+        EXPECT_EQ(result.status, ExitDone);
+        EXPECT_EQ(result.printed, c.printed);
+        EXPECT_EQ(folderFiles(), before); // the reminder only reads
+    }
 }
 
 // The real notifier without a session bus: it says so at once instead of starting a bus of its own.

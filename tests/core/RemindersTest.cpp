@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "diary/Reminders.h"
 #include "school/calendar/SchoolCalendar.h"
 #include "support/TestDiary.h"
+#include "support/TestFiles.h"
 
 namespace {
 
-// The reminder's days as `Vardel --remind` takes them: up to the school calendar's next school day.
+// The reminder's days as `Vardel --remind` takes them: from `first` (today, or tomorrow in the
+// evening) up to the school calendar's next school day after it.
 QStringList remindersOn(const DiaryTable& table, QDate today,
-                        const SchoolCalendar& calendar = SchoolCalendar()) {
-    return Reminders::lines(today, calendar.nextSchoolDay(today),
+                        const SchoolCalendar& calendar = SchoolCalendar(), QDate first = QDate()) {
+    if (!first.isValid())
+        first = today;
+    return Reminders::lines(today, first, calendar.nextSchoolDay(first),
                             DiaryStats::everyDay(table, RegionalSettings::polishDefaults()));
 }
 
@@ -107,4 +113,100 @@ TEST(Reminders, AcrossTheWinterHolidaysOfTheVoivodeship) {
                        "Poniedziałek: sprawdzian – Fizyka"}));
     EXPECT_EQ(remindersOn(table, QDate(2027, 1, 29)),
               strings({"Dziś: sprawdzian – Historia", "Poniedziałek: kartkówka – Biologia"}));
+}
+
+// The evening begins on the hour: from it on the reminder starts with tomorrow.
+TEST(Reminders, FromTheEveningsHourOnTheFirstDayIsTomorrow) {
+    const QDate friday(2004, 3, 5);
+    const struct {
+        const char* time;
+        int hour;
+        QDate first;
+    } cases[] = {
+        {"00:00:00", 18, friday},
+        {"07:30:00", 18, friday},
+        {"17:59:59", 18, friday},
+        {"18:00:00", 18, friday.addDays(1)},
+        {"18:00:01", 18, friday.addDays(1)},
+        {"23:59:59", 18, friday.addDays(1)},
+        {"19:59:00", 20, friday},
+        {"20:00:00", 20, friday.addDays(1)},
+        {"12:00:00", 12, friday.addDays(1)},
+        {"11:59:59", 12, friday},
+        {"22:30:00", 23, friday},
+        {"23:00:00", 23, friday.addDays(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.time) + " from " + std::to_string(c.hour));
+        EXPECT_EQ(
+            Reminders::firstDay(QDateTime(friday, QTime::fromString(QString::fromLatin1(c.time))), c.hour),
+            c.first);
+    }
+    // New Year's Eve in the evening: the first day is in the next year.
+    EXPECT_EQ(Reminders::firstDay(QDateTime(QDate(2004, 12, 31), QTime(21, 0)), 18), QDate(2005, 1, 1));
+}
+
+// An evening's reminder names its days as seen from today: tomorrow is "Jutro", today's tests are
+// over and left out, and it reaches the first school day after tomorrow.
+TEST(Reminders, AnEveningsLinesStartWithTomorrowAndKeepTheirNames) {
+    const DiaryTable table = tableOf({{"2004-03-03", {}, "Środa"},
+                                      {"2004-03-04", {}, "Czwartek", "Kartkówka"},
+                                      {"2004-03-05", {}, "Piątek"},
+                                      {"2004-03-06", {}, "", "Sobota"},
+                                      {"2004-03-08", {}, "Poniedziałek"},
+                                      {"2004-03-09", {}, "Wtorek"}});
+    const struct {
+        QDate today;
+        const char* lines[4];
+    } cases[] = {
+        // Wednesday evening: Thursday and Friday, the next school day after it; Wednesday's is over.
+        {{2004, 3, 3},
+         {"Jutro: sprawdzian – Czwartek", "Jutro: kartkówka – Kartkówka", "Piątek: sprawdzian – Piątek"}},
+        // Thursday evening: Friday up to Monday, the weekend too.
+        {{2004, 3, 4},
+         {"Jutro: sprawdzian – Piątek", "Sobota: kartkówka – Sobota",
+          "Poniedziałek: sprawdzian – Poniedziałek"}},
+        // Friday evening: Saturday up to Monday.
+        {{2004, 3, 5}, {"Jutro: kartkówka – Sobota", "Poniedziałek: sprawdzian – Poniedziałek"}},
+        // Sunday evening: Monday and Tuesday.
+        {{2004, 3, 7}, {"Jutro: sprawdzian – Poniedziałek", "Wtorek: sprawdzian – Wtorek"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        QStringList expected;
+        for (const char* line : c.lines)
+            if (line != nullptr)
+                expected << QString::fromUtf8(line);
+        EXPECT_EQ(remindersOn(table, c.today, SchoolCalendar(), c.today.addDays(1)), expected);
+    }
+}
+
+// The hour lives in the settings file as [Przypomnienie] Godzina; anything but an hour the window
+// offers means the default, and storing it leaves the file's other lines as they were.
+TEST(Reminders, TheEveningsHourIsReadFromItsOwnKeyOfTheSettingsFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Ustawienia.ini"));
+    EXPECT_EQ(Reminders::eveningHour(file), Reminders::DefaultEveningHour); // no file
+    const QByteArray others = "[Vardel - Menu]\r\nAutostart=1\r\n[Pomoc - Vardel]\r\nDymki=1\r\n";
+    const struct {
+        const char* stored; // nullptr: no key
+        int hour;
+    } cases[] = {
+        {nullptr, 18}, {"20", 20},  {"12", 12},  {"23", 23},    {" 21 ", 21}, {"019", 19},        {"11", 18},
+        {"24", 18},    {"-20", 18}, {"+20", 18}, {"20:00", 18}, {"", 18},     {"dwudziesta", 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored == nullptr ? "no key" : c.stored);
+        QByteArray content = others;
+        if (c.stored != nullptr)
+            content += QByteArray("[Przypomnienie]\r\nGodzina=") + c.stored + "\r\n";
+        writeFileBytes(file, content);
+        EXPECT_EQ(Reminders::eveningHour(file), c.hour);
+    }
+    writeFileBytes(file, others);
+    Reminders::storeEveningHour(21, file);
+    EXPECT_EQ(readFileBytes(file), others + "[Przypomnienie]\r\nGodzina=21\r\n");
+    EXPECT_EQ(Reminders::eveningHour(file), 21);
+    Reminders::storeEveningHour(19, file);
+    EXPECT_EQ(readFileBytes(file), others + "[Przypomnienie]\r\nGodzina=19\r\n");
 }
