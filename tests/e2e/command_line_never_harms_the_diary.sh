@@ -73,9 +73,10 @@ for mode in --help --remind; do
 done
 
 # A date stored twice is one day: one reminder line, one event.
-write_diary "$PROGRAM/dane.ekd" "$today|Fizyka||" "$today|Fizyka||" "$today|Chemia||"
+reminder_days # today, in the evening tomorrow
+write_diary "$PROGRAM/dane.ekd" "$FIRST_DAY|Fizyka||" "$FIRST_DAY|Fizyka||" "$FIRST_DAY|Chemia||"
 vardel --remind
-[ "$(cat "$work/out")" = "Dziś: sprawdzian – Fizyka" ] || fail "the reminder of a date stored thrice: $(cat "$work/out")"
+[ "$(cat "$work/out")" = "$FIRST_NAME: sprawdzian – Fizyka" ] || fail "the reminder of a date stored thrice: $(cat "$work/out")"
 vardel --export-ics "$work/k.ics"
 [ "$(grep -c '^BEGIN:VEVENT' "$work/k.ics")" -eq 1 ] || fail "a date stored thrice gave $(grep -c '^BEGIN:VEVENT' "$work/k.ics") events"
 

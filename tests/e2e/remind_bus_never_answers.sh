@@ -12,10 +12,9 @@ source "$here/../../scripts/lib/xvfb.sh"
 source "$here/lib/remind.sh"
 
 lay_program_folder "$1"
-today=$(date +%Y-%m-%d)
-tomorrow=$(date -d tomorrow +%Y-%m-%d)
-write_diary "$PROGRAM/dane.ekd" "$tomorrow|Matematyka||" "$today||Fizyka|"
-expected=$'Dziś: kartkówka \u2013 Fizyka\nJutro: sprawdzian \u2013 Matematyka'
+reminder_days # today and tomorrow, in the evening tomorrow and the day after
+write_diary "$PROGRAM/dane.ekd" "$SECOND_DAY|Matematyka||" "$FIRST_DAY||Fizyka|"
+expected="$FIRST_NAME: kartkówka – Fizyka"$'\n'"$SECOND_NAME: sprawdzian – Matematyka"
 
 # Waits up to 10 seconds for the file $1 to be there and not empty.
 wait_for_file() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# `Vardel --remind` as the pupil meets it: beside a diary with a quiz today and a test tomorrow, the
+# `Vardel --remind` as the pupil meets it: beside a diary with a quiz today and a test tomorrow (from
+# the evening's hour on: tomorrow and the day after), the
 # real program sends one notification to Debian's dunst on a private session bus, and dunst's history
 # holds it as sent (application name, summary, body lines); the same lines are printed. A subject with
 # markup's characters in it ("<b>", "&") reaches dunst as the text the pupil typed, and dunst knows the
@@ -15,11 +16,10 @@ source "$here/lib/remind.sh"
 
 lay_program_folder "$1"
 
-today=$(date +%Y-%m-%d)
-tomorrow=$(date -d tomorrow +%Y-%m-%d)
+reminder_days # today and tomorrow, in the evening tomorrow and the day after
 later=$(date -d '+100 days' +%Y-%m-%d) # past the next school day whatever today is, the summer too
-write_diary "$PROGRAM/dane.ekd" "$later|Historia||" "$tomorrow|Matematyka||" "$today|| Fizyka <b>&</b> |   "
-expected=$'Dziś: kartkówka \u2013 Fizyka <b>&</b>\nJutro: sprawdzian \u2013 Matematyka'
+write_diary "$PROGRAM/dane.ekd" "$later|Historia||" "$SECOND_DAY|Matematyka||" "$FIRST_DAY|| Fizyka <b>&</b> |   "
+expected="$FIRST_NAME: kartkówka – Fizyka <b>&</b>"$'\n'"$SECOND_NAME: sprawdzian – Matematyka"
 
 start_xvfb # for dunst only: Vardel is run without a display
 before=$(folder_snapshot "$PROGRAM")

@@ -15,6 +15,23 @@ open(sys.argv[1], "wb").write(b"".join(record(*day.split("|")) for day in sys.ar
 PY
 }
 
+# The reminder's first two days as Vardel counts them at this hour, as ISO dates and as the lines name
+# them: before the evening's hour (18: no settings file here holds another) today ("Dziś") and
+# tomorrow ("Jutro"); from it on today is over, so tomorrow ("Jutro") and the day after (its weekday's
+# name). Sets FIRST_DAY, FIRST_NAME, SECOND_DAY and SECOND_NAME. A run that crosses 18:00 (or midnight)
+# after this is read would count other days.
+reminder_days() {
+    local weekdays=(Poniedziałek Wtorek Środa Czwartek Piątek Sobota Niedziela) first=0
+    [ "$(date +%-H)" -lt 18 ] || first=1
+    FIRST_DAY=$(date -d "+$first days" +%Y-%m-%d)
+    SECOND_DAY=$(date -d "+$((first + 1)) days" +%Y-%m-%d)
+    if [ "$first" -eq 0 ]; then
+        FIRST_NAME=Dziś SECOND_NAME=Jutro
+    else
+        FIRST_NAME=Jutro SECOND_NAME=${weekdays[$(($(date -d "$SECOND_DAY" +%u) - 1))]}
+    fi
+}
+
 # Makes the work folder $work (make_work_folder) with the program's folder $PROGRAM in it, the built
 # Vardel of the folder $1 there ready for a quiet start.
 lay_program_folder() {
