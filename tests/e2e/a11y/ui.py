@@ -18,6 +18,9 @@ end-to-end scripts, through `ui` in scripts/lib/xvfb.sh:
   ui.py [-t SECONDS] wait-text WINDOW ROLE NAME TEXT   waits until it shows exactly TEXT
   ui.py [-t SECONDS] set-text WINDOW ROLE NAME TEXT    puts TEXT into it and waits until it shows it
   ui.py [-t SECONDS] wait-rows WINDOW ROLE NAME ROWS   waits until the table has exactly ROWS rows
+  ui.py [-t SECONDS] wait-cell WINDOW ROLE NAME TEXT   waits until a cell of the table shows exactly TEXT
+  ui.py [-t SECONDS] rows WINDOW ROLE NAME         prints the table's rows, a line each, its cells
+                                                   parted by tabs
   ui.py [-t SECONDS] text WINDOW ROLE NAME         prints what it shows
   ui.py [-t SECONDS] activate WINDOW              gives the window the keys and waits until it is active
   ui.py [-t SECONDS] type WINDOW ROLE NAME TEXT [SHOWN]   focuses the control, types TEXT as a pupil
@@ -171,6 +174,18 @@ def opening(node):
     return inner.height > 0 and inner.y + inner.height < box.y + box.height
 
 
+def table_rows(node):
+    """The texts of the table's cells, row by row."""
+    node.clearCache()
+    table = node.queryTable()
+    return [[table.getAccessibleAt(row, column).name for column in range(table.nColumns)]
+            for row in range(table.nRows)]
+
+
+def shown_rows(node):
+    return "".join("\n  " + " | ".join(row) for row in table_rows(node)) or " no row"
+
+
 def disabled(node):
     if node is None:
         return None
@@ -245,6 +260,15 @@ def main(args):
             wait_until(seconds, "the %s to have %d rows" % (what, rows), lambda: found.queryTable().nRows == rows)
         except TimedOut as error:
             raise TimedOut("%s; it has %d" % (error, found.queryTable().nRows))
+    elif command == "wait-cell":
+        try:
+            wait_until(seconds, "a cell of the %s to show %r" % (what, args[4]),
+                       lambda: any(args[4] in row for row in table_rows(found)))
+        except TimedOut as error:
+            raise TimedOut("%s; it shows:%s" % (error, shown_rows(found)))
+    elif command == "rows":
+        for row in table_rows(found):
+            print("\t".join(row))
     elif command == "text":
         print(text_of(found))
     elif command in ("wait-text", "set-text"):
