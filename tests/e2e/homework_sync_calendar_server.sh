@@ -49,7 +49,7 @@ PY
 }
 
 # Fails, naming the place $3, unless the items ("KIND UID" lines) of the folder or file $1 are
-# exactly the lines $2 (sorted) and no UID is there twice.
+# exactly the lines $2, in any order: an item there twice, or missing, or one more, fails.
 expect_items() {
     local path=$1 expected=$2 where=$3 found
     found=$(caldav_py items "$path")
