@@ -53,7 +53,14 @@ QString noText(const bool&) {
 HomeworkMerge mergeHomework(const HomeworkItem& read, const HomeworkItem& file, const HomeworkItem& edited,
                             const QDateTime& editedAt) {
     const bool fileWins = file.lastModified.isValid() && file.lastModified > editedAt;
-    Merger merger{read, file, edited, fileWins, {read}, {}};
+    // A program that drops CATEGORIES (todoman does, when it ticks an item) leaves the SUMMARY as it
+    // was: the same words, so neither the subject nor the text changed.
+    HomeworkItem theirs = file;
+    if (theirs.summary() == read.summary()) {
+        theirs.subject = read.subject;
+        theirs.text = read.text;
+    }
+    Merger merger{read, theirs, edited, fileWins, {read}, {}};
     merger.take(&HomeworkItem::subject, QStringLiteral("Przedmiot z drugiej kopii: "), asIs);
     merger.take(&HomeworkItem::text, QStringLiteral("Tekst z drugiej kopii: "), asIs);
     merger.take(&HomeworkItem::description, QStringLiteral("Opis z drugiej kopii: "), asIs);

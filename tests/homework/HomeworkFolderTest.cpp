@@ -170,6 +170,12 @@ TEST_F(HomeworkFolderTest, EditsMergeWithChangesMadeElsewhere) {
          },
          [](HomeworkItem& item) { item.due = day("2026-09-17"); }, SaveKind::Merged, "zadania 1-5",
          day("2026-09-18"), false, "Termin z drugiej kopii: 2026-09-17", 1},
+        {"the phone dropped the categories and ticked it",
+         [&](const QString& path) {
+             editElsewhere(path, {"CATEGORIES", "STATUS:COMPLETED", newer});
+         },
+         [](HomeworkItem& item) { item.text = QStringLiteral("zadania 1-6"); }, SaveKind::Merged,
+         "zadania 1-6", day("2026-09-16"), true, "", 1},
         {"deleted on the phone", [](const QString& path) { QFile::remove(path); },
          [](HomeworkItem& item) { item.done = true; }, SaveKind::WrittenAgain, "zadania 1-5",
          day("2026-09-16"), true, "", 1},

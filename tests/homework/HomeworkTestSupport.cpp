@@ -28,7 +28,9 @@ void editElsewhere(const QString& path, const QByteArrayList& lines) {
         for (qsizetype i = 0; at < 0 && i < content.size(); ++i)
             if (propertyName(content[i]) == name)
                 at = i;
-        if (at >= 0)
+        if (at >= 0 && name == line)
+            content.removeAt(at);
+        else if (at >= 0)
             content[at] = line + '\r';
         else
             content.insert(content.indexOf("END:VTODO\r"), line + '\r');

@@ -62,7 +62,8 @@ inline QByteArray withCrLf(const char* text) {
 }
 
 // Rewrites an item's file as a sync tool does, a new file renamed over the old one, with the content
-// lines given in place of those of the same property (the first one), or added at the end of the VTODO.
+// lines given in place of those of the same property (the first one), or added at the end of the VTODO;
+// a property's name alone removes it.
 void editElsewhere(const QString& path, const QByteArrayList& lines);
 
 // The bytes and the modification time of a file, or a link itself, to see that it was not touched.
