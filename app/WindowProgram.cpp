@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     Form1.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Form1.size(),
                                           QGuiApplication::primaryScreen()->availableGeometry()));
     Form1.show();
+    windows.startFollowingFolders();
 
     // A termination request or the end of the desktop session runs the close step of "Koniec", so
     // the entry on screen and the notes pad are stored; a failed store keeps the window open.

@@ -1,7 +1,11 @@
 #include "forms/ProgramWindows.h"
 
+#include "diary/DiaryStats.h"
 #include "forms/about/Unit3.h"
 #include "forms/export/ExportWindow.h"
+#include "forms/homework/HomeworkAddBox.h"
+#include "forms/homework/HomeworkWindow.h"
+#include "forms/main/DiaryCalendar.h"
 #include "forms/main/Unit1.h"
 #include "forms/plan/Unit2.h"
 #include "forms/print/Unit9.h"
@@ -9,9 +13,18 @@
 #include "forms/settings/Unit8.h"
 #include "forms/statistics/AveragesWindow.h"
 #include "forms/statistics/UpcomingTestsWindow.h"
+#include "homework/DueDay.h"
+#include "homework/HomeworkBook.h"
+#include "homework/TestsMirror.h"
+#include "platform/DataFiles.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/WindowPlatform.h"
+
+#include <QTimer>
 
 ProgramWindows::ProgramWindows(WindowPlatform& platform)
-    : Form1(std::make_unique<TForm1>(platform)),
+    : homeworkBook(std::make_unique<HomeworkBook>(DataFiles::homeworkFolder(platform.programFolder()))),
+      Form1(std::make_unique<TForm1>(platform)),
       UstawPlanLekcji(std::make_unique<TUstawPlanLekcji>(platform, Form1.get())),
       OProgramie(std::make_unique<TOProgramie>(platform, Form1.get())),
       Ustawienia(std::make_unique<TUstawienia>(platform, Form1.get())),
@@ -19,8 +32,38 @@ ProgramWindows::ProgramWindows(WindowPlatform& platform)
       averagesWindow(std::make_unique<AveragesWindow>(platform, Form1.get())),
       upcomingTestsWindow(std::make_unique<UpcomingTestsWindow>(platform, Form1.get())),
       searchWindow(std::make_unique<SearchWindow>(platform, Form1.get())),
-      exportWindow(std::make_unique<ExportWindow>(platform, Form1.get())) {
+      exportWindow(std::make_unique<ExportWindow>(platform, Form1.get())),
+      homeworkWindow(std::make_unique<HomeworkWindow>(platform, Form1.get(), *homeworkBook)),
+      homeworkAddBox(std::make_unique<HomeworkAddBox>(
+          platform, Form1.get(), *homeworkBook,
+          [this](const QString& subject, QDate given) {
+              return defaultDueDay(subject, given, reloadedLessonPlan(), Form1->calendar().school());
+          })),
+      testsMirror(std::make_unique<TestsMirror>(DataFiles::testsCalendarFolder(platform.programFolder()))),
+      m_platform(platform) {
     Form1->setSecondaryWindows(this);
+    Form1->setHomework(homeworkBook.get());
+    homeworkWindow->setAddCommand([this] { showModal(Window::AddHomework); });
+}
+
+void ProgramWindows::startFollowingFolders() {
+    QTimer::singleShot(0, Form1.get(), [this] {
+        homeworkBook->load();
+        syncTestsMirror([this] {
+            testsMirror->syncAll(DiaryStats::everyDay(Form1->DiaryTable, m_platform.regionalSettings()));
+        });
+        Form1->setEntryStoredListener([this](QDate day, const TDiaryEntry* stored) {
+            syncTestsMirror([&] { testsMirror->syncDay(day, stored); });
+        });
+    });
+}
+
+// The calendar folder is a copy for the phone: a failure to write it never stops the diary, and is told
+// once a session, not at every day change.
+template <typename Sync> void ProgramWindows::syncTestsMirror(Sync sync) {
+    if (m_mirrorFailed)
+        return;
+    m_mirrorFailed = !runGuarded(m_platform, sync);
 }
 
 // The members go in the reverse of their order: the secondary windows before the main window, which
@@ -54,6 +97,13 @@ void ProgramWindows::showModal(Window window) {
         break;
     case Window::Export:
         exportWindow->exec();
+        break;
+    case Window::Homework:
+        homeworkWindow->exec();
+        break;
+    case Window::AddHomework:
+        homeworkAddBox->prepare(Form1->shownDay(), Form1->shownLessons());
+        homeworkAddBox->exec();
         break;
     }
 }

@@ -20,6 +20,10 @@ class ExportWindow;
 class TUstawPlanLekcji;
 class TUstawienia;
 class Tdrukuj_wpis;
+class HomeworkBook;
+class HomeworkWindow;
+class HomeworkAddBox;
+class TestsMirror;
 
 struct ProgramWindows : SecondaryWindows {
     explicit ProgramWindows(WindowPlatform& platform);
@@ -27,6 +31,9 @@ struct ProgramWindows : SecondaryWindows {
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+    // The homework of the folder zadania/ beside the program: made before the main window, which shows it
+    // beside the day's date, and read once the window is up (startFollowingFolders).
+    std::unique_ptr<HomeworkBook> homeworkBook;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TUstawPlanLekcji> UstawPlanLekcji;
     std::unique_ptr<TOProgramie> OProgramie;
@@ -36,7 +43,21 @@ struct ProgramWindows : SecondaryWindows {
     std::unique_ptr<UpcomingTestsWindow> upcomingTestsWindow;
     std::unique_ptr<SearchWindow> searchWindow;
     std::unique_ptr<ExportWindow> exportWindow;
+    std::unique_ptr<HomeworkWindow> homeworkWindow;
+    std::unique_ptr<HomeworkAddBox> homeworkAddBox;
+    // The tests and quizzes as events in kalendarz/ beside the program, following every stored day.
+    std::unique_ptr<TestsMirror> testsMirror;
+
+    // After the main window is shown: reads the homework, brings the tests' calendar folder up to the
+    // diary, and from then on follows both. Nothing here holds up the first showing of the window.
+    void startFollowingFolders();
 
     void showModal(Window window) override;
     const TLessonPlan& reloadedLessonPlan() override;
+
+private:
+    template <typename Sync> void syncTestsMirror(Sync sync);
+
+    WindowPlatform& m_platform;
+    bool m_mirrorFailed = false; // told once; the next start tries again
 };

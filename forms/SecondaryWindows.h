@@ -7,7 +7,18 @@ class TLessonPlan;
 // answers; the main window holds none of them.
 class SecondaryWindows {
 public:
-    enum class Window { LessonPlan, About, Settings, PrintPreview, Averages, UpcomingTests, Search, Export };
+    enum class Window {
+        LessonPlan,
+        About,
+        Settings,
+        PrintPreview,
+        Averages,
+        UpcomingTests,
+        Search,
+        Export,
+        Homework,
+        AddHomework
+    };
 
     virtual ~SecondaryWindows() = default;
     virtual void showModal(Window window) = 0;

@@ -34,6 +34,12 @@ inline QString homeworkFolder(const QString& folder) {
     return folder + QStringLiteral("zadania");
 }
 
+// The tests and quizzes as calendar events (homework/TestsMirror.h), one file an event, without a
+// trailing '/'.
+inline QString testsCalendarFolder(const QString& folder) {
+    return folder + QStringLiteral("kalendarz");
+}
+
 // The folder of the diary's backup copies, without a trailing '/'.
 inline QString copiesFolder(const QString& folder) {
     return folder + QStringLiteral("kopie");

@@ -68,7 +68,6 @@ void HomeworkAddBox::createControls() {
     textEdit->setAccessibleName(QStringLiteral("Zadanie"));
     textEdit->setBeep([this] { m_platform.beep(); });
     textLabel->setBuddy(textEdit);
-    connect(textEdit, &QLineEdit::returnPressed, this, &HomeworkAddBox::addButtonClick);
 
     dueLabel = makeLabel(QStringLiteral("dueLabel"), QStringLiteral("Termin:"), this, Left, 130, true,
                          FlatStyle::TitleBlue);
@@ -102,7 +101,7 @@ void HomeworkAddBox::createControls() {
                                               &HomeworkAddBox::cancelButtonClick}});
     addButton->setAccessibleDescription(addButton->toolTip());
     cancelButton->setAccessibleDescription(cancelButton->toolTip());
-    addButton->setDefault(true);
+    addButton->setDefault(true); // Enter in any field adds
 }
 
 void HomeworkAddBox::prepare(QDate given, const QStringList& lessons) {

@@ -128,13 +128,17 @@ void SidePanel::buildSubMenus() {
         m_entries[which].subMenu = menu;
         m_entries[which].fullHeight = fullHeight;
     };
-    makeSubMenu(Wpis, "WpisMenu", 72, 19, 60,
+    makeSubMenu(Wpis, "WpisMenu", 72, 19, 98,
                 {{"FlatButton18", QStringLiteral("Najbliższy sprawdzian"),
                   QStringLiteral("Jeżeli chcesz wiedzieć kiedy masz najbliższy sprawdzian kliknij tu")},
                  {"FlatButton19", QStringLiteral("Ładuj przedmioty"),
                   QStringLiteral("Aby załadować w pola przedmiotów dzisiejsze lekcje kliknij tu")},
                  {"FlatButton21", QStringLiteral("Drukuj wpis"),
-                  QStringLiteral("Kliknij tu, jeżeli chcesz wydrukować wpis... (Ctrl+P)")}});
+                  QStringLiteral("Kliknij tu, jeżeli chcesz wydrukować wpis... (Ctrl+P)")},
+                 {"addHomeworkButton", QStringLiteral("Dodaj zadanie"),
+                  QStringLiteral("Kliknij tu, aby dodać zadanie domowe zadane w tym dniu (Ctrl+D)")},
+                 {"homeworkButton", QStringLiteral("Zadania domowe"),
+                  QStringLiteral("Kliknij tu, aby zobaczyć zadania domowe do zrobienia (Ctrl+Shift+D)")}});
     makeSubMenu(Wyczysc, "MenuWyczysc", 101, 19, 77,
                 {{"FlatButton13", QStringLiteral("Tylko oceny"),
                   QStringLiteral("Kliknij tu, aby wyczyścić pola ocen")},

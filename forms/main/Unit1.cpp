@@ -19,6 +19,7 @@
 #include "diary/DiaryFile.h"
 #include "forms/main/DiaryCalendar.h"
 #include "forms/main/EntryEditor.h"
+#include "forms/main/HomeworkMarker.h"
 #include "forms/main/NotesPad.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
@@ -66,6 +67,7 @@ void TForm1::FormCreate() {
     m_calendar->setDate(m_platform.today());
     const QString todayKey = m_platform.regionalSettings().dateToStr(m_calendar->selectedDate());
     m_entryEditor->setShownKey(todayKey);
+    m_homeworkMarker->showDay(m_calendar->selectedDate());
     if (!ReadDiaryFile(DiaryFilePath, DiaryTable)) {
         const qint64 size = QFileInfo(DiaryFilePath).size();
         m_platform.showMessage(

@@ -19,6 +19,7 @@
 // Unit1Title.cpp; keyboard shortcuts: Unit1Keys.cpp; the search for the nearest test: Unit1Search.cpp.
 
 #include <array>
+#include <functional>
 
 #include <QDate>
 #include <QList>
@@ -38,6 +39,8 @@ class NotesPad;
 class DiaryCalendar;
 class EntryEditor;
 class SidePanel;
+class HomeworkBook;
+class HomeworkMarker;
 class WindowPlatform;
 class QLabel;
 class QTimer;
@@ -60,6 +63,18 @@ public:
 
     // The program's other windows, shown by the commands below; none while they are not there.
     void setSecondaryWindows(SecondaryWindows* windows) { m_windows = windows; }
+
+    // Homework (Unit1Homework.cpp): the book the window shows beside the day's date, the two commands,
+    // and who hears that a day was stored (the tests' calendar folder follows the diary).
+    void setHomework(HomeworkBook* book);
+    void addHomework();  // Ctrl+D and "Dodaj zadanie": the add box for the day on screen
+    void showHomework(); // Ctrl+Shift+D and "Zadania domowe"
+    using EntryStored = std::function<void(QDate day, const TDiaryEntry* stored)>;
+    void setEntryStoredListener(EntryStored listener) { m_entryStored = std::move(listener); }
+    // The day on screen; invalid before one is shown.
+    QDate shownDay() const;
+    // The subjects of the day on screen, as its lesson fields hold them.
+    QStringList shownLessons() const;
 
     // Print preview and About window.
     void FlatButton2Click(); // shows the entry print preview modally
@@ -198,6 +213,8 @@ private:
     NotesPad* m_notesPad = nullptr;
     DiaryCalendar* m_calendar = nullptr;
     EntryEditor* m_entryEditor = nullptr;
+    HomeworkMarker* m_homeworkMarker = nullptr;
+    EntryStored m_entryStored;
     SidePanel* m_sidePanel = nullptr;
     bool m_closeStepStored = false; // the last close step stored the entry and the notes
 };

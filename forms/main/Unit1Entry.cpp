@@ -3,6 +3,7 @@
 #include "diary/DiaryFile.h"
 #include "forms/main/DiaryCalendar.h"
 #include "forms/main/EntryEditor.h"
+#include "forms/main/HomeworkMarker.h"
 #include "forms/main/Unit1.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/WindowPlatform.h"
@@ -25,12 +26,18 @@ void TForm1::SpeedButton1Click() {
     EntryCount = DiaryTable.CountEntries();
     m_calendar->markMonth(); // the marks follow the table, also when the file cannot be written
     WriteDiaryFile(DiaryFilePath, DiaryTable, EntryCount);
+    if (m_entryStored) {
+        const int stored = DiaryTable.FindEntry(key);
+        m_entryStored(m_platform.regionalSettings().strToDate(key),
+                      stored != 0 ? &DiaryTable.slot(stored) : DiaryTable.entryBeyondTable(key));
+    }
 }
 
 void TForm1::KalendarzClick() {
     SpeedButton1Click();
     const QString key = m_platform.regionalSettings().dateToStr(m_calendar->selectedDate());
     m_entryEditor->setShownKey(key);
+    m_homeworkMarker->showDay(m_calendar->selectedDate());
     if (DiaryTable.FindEntry(key) != 0 || DiaryTable.entryBeyondTable(key) != nullptr) {
         ShowEntry(key);
         return;

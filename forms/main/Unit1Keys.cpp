@@ -32,6 +32,8 @@ void TForm1::buildShortcuts() {
         {QKeySequence(Qt::ALT | Qt::Key_Right), "NastepnyDzienSkrot", &TForm1::showNextDay},
         {QKeySequence(Qt::ALT | Qt::Key_Home), "DzisSkrot", &TForm1::showToday},
         {QKeySequence(Qt::Key_F10), "PanelSkrot", &TForm1::enterSidePanel},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), "DodajZadanieSkrot", &TForm1::addHomework},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), "ZadaniaSkrot", &TForm1::showHomework},
     };
     for (const auto& item : shortcuts) {
         auto* shortcut = new QShortcut(item.keys, this);

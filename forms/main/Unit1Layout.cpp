@@ -15,6 +15,7 @@
 #include "controls/TitleLine.h"
 #include "forms/main/DiaryCalendar.h"
 #include "forms/main/EntryEditor.h"
+#include "forms/main/HomeworkMarker.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/WindowPlatform.h"
 
@@ -85,6 +86,7 @@ void TForm1::buildEntryEditor() {
     m_calendar = new DiaryCalendar(m_platform, DiaryTable, Panel,
                                    [this] { runGuarded(m_platform, [this] { KalendarzClick(); }); });
     m_entryEditor = new EntryEditor(m_platform, this, Panel3, Panel2);
+    m_homeworkMarker = new HomeworkMarker(Panel3, [this] { showHomework(); });
     Image2 = makePicture(QStringLiteral("Image2"), QStringLiteral(":/images/image2.png"), Panel3, 275, 2);
 
     SpeedButton1 = new FlatSpeedButton(QStringLiteral("SpeedButton1"), this);

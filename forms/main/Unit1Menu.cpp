@@ -22,7 +22,8 @@ void TForm1::buildSideMenus() {
         {"FlatButton29", &TForm1::FlatButton29Click}, {"FlatButton12", &TForm1::FlatButton12Click},
         {"FlatButton11", &TForm1::FlatButton11Click}, {"FlatButton31", &TForm1::FlatButton31Click},
         {"FlatButton32", &TForm1::FlatButton32Click}, {"FlatButton33", &TForm1::FlatButton33Click},
-        {"FlatButton34", &TForm1::FlatButton34Click},
+        {"FlatButton34", &TForm1::FlatButton34Click}, {"addHomeworkButton", &TForm1::addHomework},
+        {"homeworkButton", &TForm1::showHomework},
     };
     for (const auto& [name, command] : commands)
         m_sidePanel->setCommand(name, [this, command = command] { (this->*command)(); });

@@ -118,7 +118,8 @@ TEST(Keyboard, TheSidePanelIsWalkedByTheArrowKeysThroughEverySubMenu) {
         int height;
         QStringList items;
     } panel[] = {
-        {"FlatButton17", "WpisMenu", 60, strings({"FlatButton18", "FlatButton19", "FlatButton21"})},
+        {"FlatButton17", "WpisMenu", 98,
+         strings({"FlatButton18", "FlatButton19", "FlatButton21", "addHomeworkButton", "homeworkButton"})},
         {"FlatButton1", "MenuWyczysc", 77,
          strings({"FlatButton13", "FlatButton14", "FlatButton15", "FlatButton16"})},
         {"FlatButton5", "KopiaMenu", 39, strings({"FlatButton7", "FlatButton8"})},

@@ -87,8 +87,8 @@ TEST(SideMenu, ASubMenuGrowsOnePixelAStepWithThePausesOfTheSettings) {
         const char* subMenu;
         int fullHeight;
     } cases[] = {
-        {true, 10, "FlatButton17", "WpisMenu", 60},   // odd steps: 30 pauses
-        {false, 10, "FlatButton17", "WpisMenu", 60},  // every step: 60 pauses
+        {true, 10, "FlatButton17", "WpisMenu", 98},   // odd steps: 49 pauses
+        {false, 10, "FlatButton17", "WpisMenu", 98},  // every step: 98 pauses
         {true, 5, "FlatButton1", "MenuWyczysc", 77},  // 39 pauses of 5 ms
         {false, 5, "FlatButton1", "MenuWyczysc", 77}, // 77 pauses
         {true, 0, "FlatButton9", "MenuPomoc", 39},    // no pause at all
@@ -118,7 +118,7 @@ TEST(SideMenu, OpeningOneShutsTheOthersAndAnOpenOneIsNotRestarted) {
     MenuHarness h;
     h.form->sidePanel().setMotion({true, 5});
     h.hover(h.button("FlatButton17"));
-    EXPECT_EQ(h.menuHeights(), (QList<int>{60, 0, 0, 0, 0}));
+    EXPECT_EQ(h.menuHeights(), (QList<int>{98, 0, 0, 0, 0}));
     h.platform.pauses.clear();
     h.hover(h.button("FlatButton17"), {20, 10});
     EXPECT_TRUE(h.platform.pauses.isEmpty());
@@ -141,7 +141,7 @@ TEST(SideMenu, AtTheLongestDelayASubMenuOpensWithinASecondAndTheWindowTakesKeysM
         {true, "FlatButton30", "StatystykiMenu", 77, 39},  // 39 pauses of 25 ms
         {false, "FlatButton30", "StatystykiMenu", 77, 77}, // 77 of 12 ms
         {false, "FlatButton5", "KopiaMenu", 39, 39},       // 39 of 25 ms
-        {true, "FlatButton17", "WpisMenu", 60, 30},        // 30 of 33 ms
+        {true, "FlatButton17", "WpisMenu", 98, 49},        // 49 of 20 ms
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.subMenu) + (c.animation ? " animated" : " plain"));
@@ -177,14 +177,14 @@ TEST(SideMenu, WhileASubMenuOpensThePointerOnItsPlaceKeepsItAndAMoveElsewhereSto
     MenuHarness h;
     h.form->sidePanel().setMotion({true, 1000});
     h.platform.deferPauses = true;
-    h.hover(h.button("FlatButton17"));          // "Wpis": its sub-menu from 72 to 132
+    h.hover(h.button("FlatButton17"));          // "Wpis": its sub-menu from 72 to 170
     h.hover(h.button("FlatButton1"), {50, 10}); // "Wyczyść pola" at 80, beneath it
     h.hover(h.button("FlatButton5"), {50, 10}); // "Kopia zapasowa" at 112
     h.hover(h.form->ppanel, {100, 128});        // the panel itself, still on that place
     h.hover(h.button("FlatButton17"), {60, 8}); // back on "Wpis": not started again
-    ASSERT_TRUE(QTest::qWaitFor([&] { return h.menu("WpisMenu")->height() == 60; }));
-    EXPECT_EQ(h.menuHeights(), (QList<int>{60, 0, 0, 0, 0}));
-    EXPECT_EQ(h.platform.pauses.size(), 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.menu("WpisMenu")->height() == 98; }));
+    EXPECT_EQ(h.menuHeights(), (QList<int>{98, 0, 0, 0, 0}));
+    EXPECT_EQ(h.platform.pauses.size(), 49);
 
     for (bool onWindow : {false, true}) {
         SCOPED_TRACE(onWindow ? "window" : "panel strip");

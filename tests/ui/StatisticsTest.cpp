@@ -67,7 +67,7 @@ TEST(StatisticsMenu, TheSixthSubMenuOpensAndShutsByTheRulesOfTheOthers) {
 
     h.form->sidePanel().setMotion({true, 5});
     h.hover(h.button("FlatButton17"));
-    ASSERT_EQ(h.menu("WpisMenu")->height(), 60);
+    ASSERT_EQ(h.menu("WpisMenu")->height(), 98);
     h.platform.pauses.clear();
     h.hover(h.button("FlatButton30"));
     EXPECT_EQ(h.menu("WpisMenu")->height(), 0);
