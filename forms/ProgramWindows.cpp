@@ -1,6 +1,10 @@
 #include "forms/ProgramWindows.h"
 
+#include <QTimer>
+
 #include "diary/DiaryStats.h"
+#include "diary/LessonPlan.h"
+#include "diary/Reminders.h"
 #include "forms/about/Unit3.h"
 #include "forms/export/ExportWindow.h"
 #include "forms/homework/HomeworkAddBox.h"
@@ -20,8 +24,6 @@
 #include "platform/ErrorBoundary.h"
 #include "platform/WindowPlatform.h"
 
-#include <QTimer>
-
 ProgramWindows::ProgramWindows(WindowPlatform& platform)
     : homeworkBook(std::make_unique<HomeworkBook>(DataFiles::homeworkFolder(platform.programFolder()))),
       Form1(std::make_unique<TForm1>(platform)),
@@ -37,9 +39,8 @@ ProgramWindows::ProgramWindows(WindowPlatform& platform)
       homeworkAddBox(std::make_unique<HomeworkAddBox>(
           platform, Form1.get(), *homeworkBook,
           [this](const QString& subject, QDate given) {
-              return defaultDueDay(subject, given, reloadedLessonPlan(), Form1->calendar().school());
+              return defaultDueDay(subject, given, m_planForDueDays, Form1->calendar().school());
           })),
-      testsMirror(std::make_unique<TestsMirror>(DataFiles::testsCalendarFolder(platform.programFolder()))),
       m_platform(platform) {
     Form1->setSecondaryWindows(this);
     Form1->setHomework(homeworkBook.get());
@@ -49,6 +50,10 @@ ProgramWindows::ProgramWindows(WindowPlatform& platform)
 void ProgramWindows::startFollowingFolders() {
     QTimer::singleShot(0, Form1.get(), [this] {
         homeworkBook->load();
+        // The events ring the evening before, at the hour of the evening reminder.
+        const QString folder = m_platform.programFolder();
+        testsMirror = std::make_unique<TestsMirror>(DataFiles::testsCalendarFolder(folder),
+                                                    Reminders::eveningHour(DataFiles::settingsPath(folder)));
         syncTestsMirror([this] {
             testsMirror->syncAll(DiaryStats::everyDay(Form1->DiaryTable, m_platform.regionalSettings()));
         });
@@ -102,6 +107,9 @@ void ProgramWindows::showModal(Window window) {
         homeworkWindow->exec();
         break;
     case Window::AddHomework:
+        // Read quietly: without a plan the due day is the next school day.
+        m_planForDueDays = TLessonPlan();
+        readPlanFile(DataFiles::planPath(m_platform.programFolder()), m_planForDueDays);
         homeworkAddBox->prepare(Form1->shownDay(), Form1->shownLessons());
         homeworkAddBox->exec();
         break;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "diary/LessonPlan.h"
 #include "forms/SecondaryWindows.h"
 
 class WindowPlatform;
@@ -45,7 +46,8 @@ struct ProgramWindows : SecondaryWindows {
     std::unique_ptr<ExportWindow> exportWindow;
     std::unique_ptr<HomeworkWindow> homeworkWindow;
     std::unique_ptr<HomeworkAddBox> homeworkAddBox;
-    // The tests and quizzes as events in kalendarz/ beside the program, following every stored day.
+    // The tests and quizzes as events in kalendarz/ beside the program, following every stored day;
+    // made once the window shows.
     std::unique_ptr<TestsMirror> testsMirror;
 
     // After the main window is shown: reads the homework, brings the tests' calendar folder up to the
@@ -59,5 +61,6 @@ private:
     template <typename Sync> void syncTestsMirror(Sync sync);
 
     WindowPlatform& m_platform;
-    bool m_mirrorFailed = false; // told once; the next start tries again
+    TLessonPlan m_planForDueDays; // the plan as it was when the add box was opened
+    bool m_mirrorFailed = false;  // told once; the next start tries again
 };
