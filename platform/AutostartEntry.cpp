@@ -4,8 +4,6 @@
 #include <QFileInfo>
 
 #include "platform/AtomicFile.h"
-#include "platform/DataFiles.h"
-#include "platform/ProgramFolder.h"
 #include "platform/ReminderFiles.h"
 
 namespace {
@@ -35,10 +33,6 @@ AutostartEntry::AutostartEntry(const QString& file, const QString& program)
 
 AutostartEntry AutostartEntry::ofProgram(const QString& program) {
     return {ReminderFiles::configHome() + QStringLiteral("/autostart/vardel-przypomnienie.desktop"), program};
-}
-
-AutostartEntry AutostartEntry::ofThisProgram() {
-    return ofProgram(DataFiles::vardelPath(programFolderPath()));
 }
 
 QByteArray AutostartEntry::text() const {

@@ -11,8 +11,6 @@ public:
     AutostartEntry(const QString& file, const QString& program);
     // The entry that starts `program`, in the autostart folder the session reads now.
     static AutostartEntry ofProgram(const QString& program);
-    // The entry that starts the Vardel of the running program's folder.
-    static AutostartEntry ofThisProgram();
 
     const QString& file() const { return m_file; }
     // The entry's whole text, UTF-8.

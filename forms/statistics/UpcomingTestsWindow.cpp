@@ -1,19 +1,21 @@
 #include "forms/statistics/UpcomingTestsWindow.h"
 
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include "controls/FlatButton.h"
 #include "controls/FlatCheckBox.h"
+#include "controls/FlatStyle.h"
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
 #include "diary/Reminders.h"
 #include "forms/DiaryScreen.h"
 #include "forms/WindowLook.h"
 #include "forms/main/PolishDateCaption.h"
-#include "forms/statistics/AveragesLook.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/ReminderSetup.h"
@@ -67,15 +69,25 @@ void UpcomingTestsWindow::createControls() {
     eveningHourLabel = makeLabel(QStringLiteral("eveningHourLabel"),
                                  QStringLiteral("Godzina przypomnienia wieczorem:"), this, 28, 327);
     eveningHourLabel->adjustSize();
-    eveningHourBox = AveragesLook::makeListBox(QStringLiteral("eveningHourBox"),
-                                               QStringLiteral("Godzina przypomnienia wieczorem"), this,
-                                               eveningHourLabel->geometry().right() + 8, 323, 70);
-    for (int hour = Reminders::FirstEveningHour; hour <= Reminders::LastEveningHour; ++hour)
-        eveningHourBox->addItem(QStringLiteral("%1:00").arg(hour), hour);
-    eveningHourBox->setToolTip(QStringLiteral("O tej godzinie przypomnienie obejmie już jutro, a nie dziś"));
+    eveningHourBox = new QSpinBox(this);
+    eveningHourBox->setObjectName(QStringLiteral("eveningHourBox"));
+    eveningHourBox->setGeometry(eveningHourLabel->geometry().right() + 8, 323, 70, 21);
+    eveningHourBox->setRange(Reminders::FirstEveningHour, Reminders::LastEveningHour);
+    eveningHourBox->setSuffix(QStringLiteral(":00")); // "18:00"
+    eveningHourBox->setKeyboardTracking(false);       // a typed hour counts once it is whole
+    eveningHourBox->setFont(FlatStyle::programFont());
+    // Fusion's own box and arrows, in the window's colours.
+    QPalette colours = eveningHourBox->palette();
+    colours.setColor(QPalette::Base, FlatStyle::White);
+    colours.setColor(QPalette::Text, FlatStyle::TextBlue);
+    colours.setColor(QPalette::ButtonText, FlatStyle::TitleBlue);
+    colours.setColor(QPalette::Highlight, FlatStyle::TitleBlue);
+    eveningHourBox->setPalette(colours);
+    eveningHourBox->setAccessibleName(QStringLiteral("Godzina przypomnienia wieczorem"));
+    eveningHourBox->setToolTip(QStringLiteral("Od tej godziny przypomnienie obejmuje już jutro, a nie dziś"));
     eveningHourBox->setAccessibleDescription(eveningHourBox->toolTip());
     eveningHourLabel->setBuddy(eveningHourBox);
-    connect(eveningHourBox, &QComboBox::activated, this, &UpcomingTestsWindow::eveningHourBoxActivated);
+    connect(eveningHourBox, &QSpinBox::valueChanged, this, &UpcomingTestsWindow::eveningHourBoxChanged);
 
     hintLabel = makeLabel(QStringLiteral("hintLabel"),
                           QStringLiteral("Kliknij dwukrotnie wiersz, aby zobaczyć ten dzień."), this, 8, 362);
@@ -128,7 +140,8 @@ void UpcomingTestsWindow::windowShow() {
 
 void UpcomingTestsWindow::showHour(int hour) {
     m_shownHour = hour;
-    eveningHourBox->setCurrentIndex(eveningHourBox->findData(hour));
+    const QSignalBlocker shownOnly(eveningHourBox);
+    eveningHourBox->setValue(hour);
 }
 
 QString UpcomingTestsWindow::settingsFile() const {
@@ -149,8 +162,7 @@ void UpcomingTestsWindow::reminderBoxClick() {
 
 // The hour is stored whether the reminder is on or not; with it on, the timer follows. An hour that
 // cannot be stored is not shown as chosen.
-void UpcomingTestsWindow::eveningHourBoxActivated(int index) {
-    const int hour = eveningHourBox->itemData(index).toInt();
+void UpcomingTestsWindow::eveningHourBoxChanged(int hour) {
     if (!runGuarded(m_platform, [&] { Reminders::storeEveningHour(hour, settingsFile()); })) {
         showHour(m_shownHour);
         return;

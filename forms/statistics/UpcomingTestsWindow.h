@@ -21,8 +21,8 @@
 
 class FlatButton;
 class FlatCheckBox;
-class QComboBox;
 class QLabel;
+class QSpinBox;
 class QTableWidget;
 class DiaryScreen;
 
@@ -34,7 +34,7 @@ public:
     void testsTableActivated(int row);
     void closeButtonClick(); // "Zamknij"
     void reminderBoxClick();
-    void eveningHourBoxActivated(int index);
+    void eveningHourBoxChanged(int hour);
 
     QLabel* titleLabel = nullptr;   // the title
     QLabel* periodLabel = nullptr;  // the days the list covers
@@ -43,7 +43,7 @@ public:
     QTableWidget* testsTable = nullptr;
     FlatCheckBox* reminderBox = nullptr; // the reminder at login and in the evening
     QLabel* eveningHourLabel = nullptr;
-    QComboBox* eveningHourBox = nullptr; // the evening's hour, "12:00" to "23:00"
+    QSpinBox* eveningHourBox = nullptr; // the evening's hour, "12:00" to "23:00"
     FlatButton* closeButton = nullptr;
     QString programPath; // the program the reminder starts: Vardel of this program folder
     // Hands `systemctl --user` commands to the running user manager without waiting (runUserManager);

@@ -79,13 +79,12 @@ wait_until 10 "the user manager to be told of the timer" \
     fail "systemctl heard: $(cat "$SYSTEMCTL_LOG")"
 
 # 19:00 by the keyboard: stored beside the program, and the timer follows. Tab goes from the box to
-# the hour's list, which is read by its label, "Godzina przypomnienia wieczorem:"; its own name is the
-# hour it shows.
+# the hour.
 ui activate Sprawdziany
 ui wait-focus "${box[@]}"
 xdotool key --clearmodifiers Tab
-ui wait-focus Sprawdziany 'combo box' '18:00'
-xdotool key --clearmodifiers Down
+ui wait-focus Sprawdziany 'spin button' 'Godzina przypomnienia wieczorem'
+xdotool key --clearmodifiers Up
 wait_until 10 "the timer at 19:00" grep -qxF 'OnCalendar=*-*-* 19:00:00' "$timer" ||
     fail "the timer's calendar after 19:00 was chosen: $(grep OnCalendar "$timer")"
 grep -q $'^Godzina=19\r$' "$folder/Ustawienia/Ustawienia.ini" || fail "the hour was not stored: $(cat "$folder/Ustawienia/Ustawienia.ini")"

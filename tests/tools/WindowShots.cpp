@@ -14,8 +14,9 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
+#include "diary/Reminders.h"
 #include "forms/school/SchoolCalendarWindow.h"
-#include "platform/AutostartEntry.h"
+#include "platform/ReminderSetup.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -149,10 +150,10 @@ int main(int argc, char** argv) {
     writeFileBytes(year.planPath(), samplePlan());
     year.start();
     ok = save(*year.averagesWindow, out, "averages-window.png") && ok;
-    // The login reminder switched on, in an autostart folder of the tool's own.
+    // The reminder switched on, in a configuration folder of the tool's own.
     QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
-    AutostartEntry::ofThisProgram().write();
+    ReminderSetup::ofProgram(year.upcomingTestsWindow->programPath, Reminders::DefaultEveningHour).switchOn();
     ok = save(*year.upcomingTestsWindow, out, "tests-window.png") && ok;
     year.searchWindow->ensureControlsBuilt();
     year.searchWindow->queryEdit->setText(QStringLiteral("fizyka 5"));

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -85,7 +85,7 @@ struct RemindBoxHarness : StatsWindowHarness {
     ConfigHome config;
     QStringList told; // the systemctl --user commands, one "verb unit" each
     FlatCheckBox* box() const { return upcomingTestsWindow->reminderBox; }
-    QComboBox* hourBox() const { return upcomingTestsWindow->eveningHourBox; }
+    QSpinBox* hourBox() const { return upcomingTestsWindow->eveningHourBox; }
     // The box's state as the window shows it when opened now.
     bool shownTicked() {
         bool ticked = false;
@@ -94,7 +94,7 @@ struct RemindBoxHarness : StatsWindowHarness {
     }
     QString shownHour() {
         QString hour;
-        whileOpen("FlatButton32", [&](QDialog&) { hour = hourBox()->currentText(); });
+        whileOpen("FlatButton32", [&](QDialog&) { hour = hourBox()->text(); });
         return hour;
     }
     void click() { QTest::mouseClick(box(), Qt::LeftButton, {}, QPoint(40, 8)); }
@@ -122,13 +122,10 @@ TEST(RemindBox, SitsBelowTheListInTheWindowsLookWithTheHourBesideIt) {
         EXPECT_EQ(label->buddy(), h.hourBox());
         EXPECT_EQ(h.hourBox()->accessibleName(), QStringLiteral("Godzina przypomnienia wieczorem"));
         EXPECT_GT(h.hourBox()->geometry().left(), label->geometry().right()); // the box after its label
-        QStringList hours;
-        for (int i = 0; i < h.hourBox()->count(); ++i)
-            hours << h.hourBox()->itemText(i);
-        EXPECT_EQ(hours.first(), QStringLiteral("12:00"));
-        EXPECT_EQ(hours.last(), QStringLiteral("23:00"));
-        EXPECT_EQ(hours.size(), 12);
-        EXPECT_EQ(h.hourBox()->currentText(), QStringLiteral("18:00")); // no hour chosen yet
+        // 12:00 to 23:00, 18:00 before the pupil chooses.
+        EXPECT_EQ(h.hourBox()->minimum(), 12);
+        EXPECT_EQ(h.hourBox()->maximum(), 23);
+        EXPECT_EQ(h.hourBox()->text(), QStringLiteral("18:00"));
         // Nothing below the list is crowded: the hour's row under the box, then the hint and the close
         // button, all inside the window.
         const QList<QWidget*> rows = {box, label, h.hourBox(), h.upcomingTestsWindow->hintLabel,
@@ -337,8 +334,8 @@ TEST(RemindBox, TheHourChosenIsStoredAndTheTimerFollowsIt) {
     const QByteArray settingsBefore = readFileBytes(h.settingsFile());
     h.whileOpen("FlatButton32", [&](QDialog&) {
         h.hourBox()->setFocus();
-        QTest::keyClick(h.hourBox(), Qt::Key_Down); // 19:00, by the keyboard
-        QTest::keyClick(h.hourBox(), Qt::Key_Down); // 20:00
+        QTest::keyClick(h.hourBox(), Qt::Key_Up); // 19:00, by the keyboard
+        QTest::keyClick(h.hourBox(), Qt::Key_Up); // 20:00
     });
     EXPECT_EQ(Reminders::eveningHour(h.settingsFile()), 20);
     EXPECT_TRUE(readFileBytes(h.settingsFile()).startsWith(settingsBefore)); // the other values as they were
@@ -351,7 +348,7 @@ TEST(RemindBox, TheHourChosenIsStoredAndTheTimerFollowsIt) {
         EXPECT_TRUE(readFileBytes(h.config.timerFile()).contains("\nOnCalendar=*-*-* 20:00:00\n"));
         h.told.clear();
         h.hourBox()->setFocus();
-        QTest::keyClick(h.hourBox(), Qt::Key_Up); // 19:00
+        QTest::keyClick(h.hourBox(), Qt::Key_Down); // 19:00
         EXPECT_TRUE(h.box()->isChecked());
     });
     EXPECT_EQ(readFileBytes(h.config.timerFile()), h.ours(19).timer().timerText());
@@ -365,13 +362,25 @@ TEST(RemindBox, TheHourChosenIsStoredAndTheTimerFollowsIt) {
     h.whileOpen("FlatButton32", [&](QDialog&) {
         WriteProtection fixedFile(h.settingsFile(), WriteProtection::File);
         h.hourBox()->setFocus();
-        QTest::keyClick(h.hourBox(), Qt::Key_Down);
-        EXPECT_EQ(h.hourBox()->currentText(), QStringLiteral("19:00")); // the hour that holds
+        QTest::keyClick(h.hourBox(), Qt::Key_Up);
+        EXPECT_EQ(h.hourBox()->text(), QStringLiteral("19:00")); // the hour that holds
     });
     EXPECT_EQ(h.platform.errors.size(), 1);
     EXPECT_EQ(readFileBytes(h.config.timerFile()), h.ours(19).timer().timerText());
     EXPECT_TRUE(h.told.isEmpty());
     EXPECT_EQ(h.shownHour(), QStringLiteral("19:00"));
+
+    // An hour typed counts once it is whole: one store, one new timer.
+    h.whileOpen("FlatButton32", [&](QDialog&) {
+        h.hourBox()->setFocus();
+        h.hourBox()->selectAll();
+        QTest::keyClicks(h.hourBox(), QStringLiteral("21"));
+        EXPECT_EQ(Reminders::eveningHour(h.settingsFile()), 19); // "2" is no hour yet
+        QTest::keyClick(h.hourBox(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Reminders::eveningHour(h.settingsFile()), 21);
+    EXPECT_EQ(readFileBytes(h.config.timerFile()), h.ours(21).timer().timerText());
+    EXPECT_EQ(h.told, strings({"daemon-reload", "restart vardel-przypomnienie.timer"}));
 }
 
 // `Vardel --remind` runs without the window: what is typed on screen and not stored is not seen.
