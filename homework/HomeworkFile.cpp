@@ -1,5 +1,6 @@
 #include "homework/HomeworkFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,10 +8,14 @@
 
 #include <QFile>
 
-#include "platform/RegularFile.h"
 #include "platform/SystemErrorText.h"
 
 namespace {
+
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
 
 FileStamp stampOf(const struct stat& info) {
     FileStamp stamp;
@@ -57,35 +62,46 @@ FolderEntry notRegular(const struct stat& info, qint64 limit) {
 } // namespace
 
 FolderEntry FolderEntry::read(const QString& folder, const QString& fileName, qint64 limit) {
-    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + fileName);
+    return read(AT_FDCWD, QFile::encodeName(folder + QLatin1Char('/') + fileName), limit);
+}
+
+FolderEntry FolderEntry::read(int folderDescriptor, const QByteArray& name, qint64 limit) {
     struct stat info {};
-    if (::lstat(path.constData(), &info) != 0)
+    if (::fstatat(folderDescriptor, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return notReadable(errno);
     FolderEntry entry = notRegular(info, limit);
     if (entry.kind != Text)
         return entry;
 
     // Looked at again once open: the name may have been given to something else meanwhile.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folderDescriptor, name.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return notReadable(errno);
-    QFile file;
-    if (::fstat(fd, &info) != 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        const int reason = errno;
-        ::close(fd);
-        return notReadable(reason);
-    }
+    const Closer closer{fd};
+    if (::fstat(fd, &info) != 0)
+        return notReadable(errno);
     entry = notRegular(info, limit);
     if (entry.kind != Text)
         return entry;
-    errno = 0;
-    if (!readAtMost(file, limit, entry.bytes)) {
-        // It grew past the limit while being read, or the read failed.
-        const int reason = errno != 0 && errno != ENOENT ? errno : EIO;
-        if (::fstat(fd, &info) == 0 && info.st_size > limit)
-            return tooBig(limit);
-        return notReadable(reason);
+    // Read straight from the descriptor: a read that comes back short of what was asked is the end of
+    // a regular file, so a file of the size seen takes one call.
+    qint64 size = 0;
+    entry.bytes.resize(qsizetype(info.st_size) + 1);
+    for (;;) {
+        const ssize_t got = ::read(fd, entry.bytes.data() + size, size_t(entry.bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return notReadable(errno);
+        size += got;
+        if (size < entry.bytes.size())
+            break;
+        if (size > limit)
+            return tooBig(limit); // it grew while being read
+        entry.bytes.resize(std::min<qsizetype>(entry.bytes.size() * 2, qsizetype(limit) + 1));
     }
+    entry.bytes.truncate(qsizetype(size));
     entry.stamp = stampOf(info);
     return entry;
 }

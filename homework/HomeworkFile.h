@@ -47,4 +47,6 @@ struct FolderEntry {
     // Reads the entry `fileName` of `folder`: only a regular file, and only when it holds at most
     // `limit` bytes. Never throws.
     static FolderEntry read(const QString& folder, const QString& fileName, qint64 limit);
+    // The same for the entry `name` (the system's bytes) of the folder open as `folderDescriptor`.
+    static FolderEntry read(int folderDescriptor, const QByteArray& name, qint64 limit);
 };

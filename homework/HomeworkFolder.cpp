@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,13 +20,28 @@
 
 namespace {
 
-// The names in a folder, sorted; `error` is the reason it could not be listed (ENOENT: not there).
-std::vector<QByteArray> namesIn(const QString& folder, int& error) {
+// The folder open for reading its entries, closed with it; -1 when it cannot be (errno says why).
+struct OpenFolder {
+    int fd;
+    explicit OpenFolder(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+};
+
+// The names in an open folder, sorted; `error` is the reason they could not be listed.
+std::vector<QByteArray> namesIn(int folder, int& error) {
     std::vector<QByteArray> names;
-    error = 0;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    const int listed = ::dup(folder);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (!dir) {
         error = errno;
+        if (listed >= 0)
+            ::close(listed);
         return names;
     }
     errno = 0;
@@ -93,8 +109,10 @@ QDateTime HomeworkFolder::now() const {
 
 const HomeworkFolder::Contents& HomeworkFolder::load() {
     m_contents = Contents();
-    int error = 0;
-    const std::vector<QByteArray> names = namesIn(m_path, error);
+    const OpenFolder opened(m_path);
+    int error = opened.fd < 0 ? errno : 0;
+    const std::vector<QByteArray> names =
+        opened.fd < 0 ? std::vector<QByteArray>() : namesIn(opened.fd, error);
     if (error != 0 && error != ENOENT)
         m_contents.problem = systemErrorText(error);
 
@@ -104,7 +122,7 @@ const HomeworkFolder::Contents& HomeworkFolder::load() {
         const QString name = QFile::decodeName(nativeName);
         QString reason = nameProblem(nativeName, name);
         if (reason.isEmpty()) {
-            const FolderEntry entry = FolderEntry::read(m_path, name, MaxFileBytes);
+            const FolderEntry entry = FolderEntry::read(opened.fd, nativeName, MaxFileBytes);
             if (entry.kind == FolderEntry::Missing)
                 continue; // deleted since the folder was listed
             reason = entry.reason;
