@@ -115,6 +115,26 @@ TEST_F(HomeworkFolderTest, AWriteThatFailsThrowsFileError) {
     EXPECT_EQ(readFileBytes(path), before);
 }
 
+// A file Vardel may not read is left alone with the system's reason; the others are read.
+TEST_F(HomeworkFolderTest, AFileThatCannotBeReadIsLeftAlone) {
+    const QString secret = temporary.path() + QStringLiteral("/secret.ics");
+    const QString open = temporary.path() + QStringLiteral("/open.ics");
+    writeFileBytes(secret, todoText("tajne", "Nie do czytania"));
+    writeFileBytes(open, todoText("jawne", "Do czytania"));
+    QFile::setPermissions(secret, QFileDevice::Permissions());
+    HomeworkFolder inTemporary(temporary.path());
+    {
+        WriteProtection protection(open); // as root, acts as nobody meanwhile
+        inTemporary.load();
+    }
+    ASSERT_EQ(inTemporary.items().size(), 1u);
+    EXPECT_EQ(inTemporary.items().front().uid, QStringLiteral("jawne"));
+    ASSERT_EQ(inTemporary.contents().leftAlone.size(), 1u);
+    EXPECT_EQ(inTemporary.contents().leftAlone.front().fileName, QStringLiteral("secret.ics"));
+    EXPECT_EQ(inTemporary.contents().leftAlone.front().reason,
+              QStringLiteral("nie da się odczytać: Brak uprawnień"));
+}
+
 // Vardel's edit of an item whose file the phone changed meanwhile, merged field by field; a file
 // deleted meanwhile is written again. The item was stored at 16:00, the pupil's edit is saved at
 // 18:00; the phone's edits are stamped 17:00 (older) or 19:00 (newer).
