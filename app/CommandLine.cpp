@@ -8,6 +8,7 @@ namespace {
 const QString ExportIcsName = QStringLiteral("export-ics");
 const QString ExportCsvName = QStringLiteral("export-csv");
 const QString ExportXlsxName = QStringLiteral("export-xlsx");
+const QString WithHomeworkName = QStringLiteral("with-homework");
 const QString RemindName = QStringLiteral("remind");
 const QString HelpName = QStringLiteral("help");
 
@@ -32,6 +33,9 @@ void describeOptions(QCommandLineParser& parser) {
         ExportIcsName,
         QStringLiteral("Zapisuje sprawdziany i kartkówki do <plik> w formacie kalendarza (.ics)."),
         QStringLiteral("plik")));
+    parser.addOption(QCommandLineOption(
+        WithHomeworkName, QStringLiteral("Z opcją --export-ics dołącza do kalendarza zadania domowe, których "
+                                         "jeszcze nie odrobiono (z folderu zadania obok programu).")));
     parser.addOption(QCommandLineOption(
         ExportCsvName,
         QStringLiteral(
@@ -113,6 +117,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
             "Podaj tylko jedną z opcji --help, --export-ics, --export-csv, --export-xlsx, --remind."));
     if (help)
         return {CommandLine::Help, QString(), QString()};
+    const bool withHomework = parser.isSet(WithHomeworkName);
+    if (withHomework && !ics)
+        return refused(QStringLiteral("Opcja --with-homework działa tylko z opcją --export-ics."));
     if (!ics && !csv && !xlsx && !remind)
         return {CommandLine::Window, QString(), QString()};
     if (!parser.positionalArguments().isEmpty())
@@ -131,7 +138,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     return {ics   ? CommandLine::ExportIcs
             : csv ? CommandLine::ExportCsv
                   : CommandLine::ExportXlsx,
-            files.first(), QString()};
+            files.first(), QString(), withHomework};
 }
 
 QString commandLineHelp(const QString& programName) {

@@ -18,7 +18,8 @@ struct CommandLine {
     };
     Mode mode = Window;
     QString file;
-    QString message; // for Refused: one Polish line saying what is wrong
+    QString message;           // for Refused: one Polish line saying what is wrong
+    bool withHomework = false; // for ExportIcs: the open homework after the tests (--with-homework)
 };
 
 // Exit statuses of the modes without a window.

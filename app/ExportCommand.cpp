@@ -6,18 +6,26 @@
 #include "app/ArgumentText.h"
 #include "app/CommandLine.h"
 #include "diary/DiaryTable.h"
+#include "homework/HomeworkExport.h"
+#include "platform/DataFiles.h"
 #include "platform/FileError.h"
 
-CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const QString& target) {
+CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const QString& target,
+                        bool withHomework) {
     DiaryTable table;
     QString failure;
     if (!readProgramDiary(place, table, failure))
         return {ExitFailed, failure};
     const auto days = DiaryStats::everyDay(table, place.regional);
     const QByteArray nativeTarget = argumentBytes(target);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     try {
-        DiaryExport::write(nativeTarget, kind, days, QDateTime::currentDateTimeUtc(), place.folder,
-                           MarkCounting::ofProgramFolder(place.folder, place.regional.dateSeparator));
+        DiaryExport::CalendarContents calendar;
+        if (withHomework && kind == DiaryExport::Kind::TestsCalendar)
+            calendar.furtherComponents = openHomeworkComponents(DataFiles::homeworkFolder(place.folder), now);
+        DiaryExport::write(nativeTarget, kind, days, now, place.folder,
+                           MarkCounting::ofProgramFolder(place.folder, place.regional.dateSeparator),
+                           calendar);
     } catch (const FileError& error) {
         return {ExitFailed, QStringLiteral("Vardel: nie udało się zapisać pliku %1: %2")
                                 .arg(QFile::decodeName(nativeTarget), error.reason())};
@@ -38,5 +46,5 @@ DiaryExport::Kind exportKindOf(CommandLine::Mode mode) {
 }
 
 CommandResult runExport(const ProgramPlace& place, const CommandLine& command) {
-    return runExport(place, exportKindOf(command.mode), command.file);
+    return runExport(place, exportKindOf(command.mode), command.file, command.withHomework);
 }

@@ -10,8 +10,10 @@
 // program (reading only: no lock is taken, nothing else is written, a running Vardel is not disturbed)
 // and writes its export to `target` (a command-line argument, see ArgumentText.h) as the "Eksport"
 // window does, the marks counted by the pupil's settings beside the program (the school year's days
-// and Ustawienia/Oceny.ini).
-CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const QString& target);
+// and Ustawienia/Oceny.ini). With `withHomework` the calendar holds the open homework of zadania/
+// beside the program after the tests (homework/HomeworkExport.h).
+CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const QString& target,
+                        bool withHomework = false);
 // The export the command line asks for (ExportIcs, ExportCsv or ExportXlsx) into its file.
 CommandResult runExport(const ProgramPlace& place, const CommandLine& command);
 

@@ -22,7 +22,8 @@ QString defaultFileName(Kind kind) {
 }
 
 void write(const QByteArray& nativePath, Kind kind, const std::vector<DiaryStats::DiaryDay>& days,
-           const QDateTime& stamp, const QString& programFolder, const MarkCounting& counting) {
+           const QDateTime& stamp, const QString& programFolder, const MarkCounting& counting,
+           const CalendarContents& calendar) {
     const QString fileName = QFile::decodeName(nativePath.mid(nativePath.lastIndexOf('/') + 1));
     const QString ownFile = programFileReplacedBy(programFolder, nativePath);
     if (!ownFile.isEmpty())
@@ -31,7 +32,7 @@ void write(const QByteArray& nativePath, Kind kind, const std::vector<DiaryStats
     QByteArray bytes;
     switch (kind) {
     case Kind::TestsCalendar:
-        bytes = testsCalendar(days, stamp);
+        bytes = testsCalendar(days, stamp, calendar.alarmHour, calendar.furtherComponents);
         break;
     case Kind::MarksSheet:
         bytes = marksSheet(days, counting);

@@ -148,11 +148,11 @@ private:
 
 } // namespace
 
-QByteArray testsCalendar(const std::vector<DiaryStats::DiaryDay>& days, const QDateTime& stamp,
-                         int alarmHour) {
+QByteArray testsCalendar(const std::vector<DiaryStats::DiaryDay>& days, const QDateTime& stamp, int alarmHour,
+                         const QByteArray& furtherComponents) {
     EventWriter writer(stamp, alarmHour);
     QByteArray out;
-    out.reserve(qsizetype(days.size()) * 3 * 320 + 256);
+    out.reserve(qsizetype(days.size()) * 3 * 320 + furtherComponents.size() + 256);
     appendCalendarStart(out);
     for (const DiaryStats::DiaryDay& day : days) {
         for (const FieldWords& f : Fields) {
@@ -161,6 +161,7 @@ QByteArray testsCalendar(const std::vector<DiaryStats::DiaryDay>& days, const QD
                 writer.append(out, day.date, f, subject);
         }
     }
+    out += furtherComponents;
     appendCalendarEnd(out);
     return out;
 }

@@ -26,8 +26,11 @@ inline constexpr int DefaultAlarmHour = 18;
 inline constexpr DiaryField TestFields[] = {DiaryField::TestSubject, DiaryField::QuizSubject1,
                                             DiaryField::QuizSubject2};
 
+// `furtherComponents`, whole components in whole lines (CR LF, folded) such as the open homework's
+// VTODOs, follow the events.
 QByteArray testsCalendar(const std::vector<DiaryStats::DiaryDay>& days, const QDateTime& stamp,
-                         int alarmHour = DefaultAlarmHour);
+                         int alarmHour = DefaultAlarmHour,
+                         const QByteArray& furtherComponents = QByteArray());
 
 // A calendar of one event alone, the event byte for byte as testsCalendar writes it: the test or quiz
 // of `field` (one of TestFields) on `date`, `subject` as the field holds it (surrounding blanks are

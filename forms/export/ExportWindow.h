@@ -4,13 +4,15 @@
 // subject's averages, counted as the averages window counts them, into an Excel workbook (.xlsx,
 // whose averages are formulas) or a CSV file. Each button asks where to save, offering the file's usual
 // name in the home folder, and writes the whole diary with the entry on screen in place of its stored
-// day, as the fields hold it then; no data file of the program is written. The pupil is told where the
-// file went, or why it could not be written (an old file of that name then stays as it was).
+// day, as the fields hold it then; no data file of the program is written. With "Dołącz zadania
+// domowe" ticked the calendar holds the open homework of zadania/ after the tests. The pupil is told where
+// the file went, or why it could not be written (an old file of that name then stays as it was).
 
 #include "controls/FramedWindow.h"
 #include "diary/DiaryExport.h"
 
 class FlatButton;
+class FlatCheckBox;
 class QLabel;
 class DiaryScreen;
 
@@ -26,6 +28,7 @@ public:
     QLabel* titleLabel = nullptr;   // the title
     QLabel* purposeLabel = nullptr; // what the exports are for
     FlatButton* calendarButton = nullptr;
+    FlatCheckBox* homeworkBox = nullptr; // "Dołącz zadania domowe": the calendar's, under its button
     FlatButton* workbookButton = nullptr;
     FlatButton* sheetButton = nullptr;
     FlatButton* closeButton = nullptr;

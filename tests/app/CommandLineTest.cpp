@@ -79,6 +79,39 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
     }
 }
 
+// --with-homework adds the open homework to the calendar export, in any place on the line; with
+// anything else it is refused rather than ignored.
+TEST(CommandLine, WithHomeworkGoesWithTheCalendarExportOnly) {
+    const struct {
+        const char* arguments;
+        CommandLine::Mode mode;
+        bool withHomework;
+    } cases[] = {
+        {"--export-ics|k.ics", CommandLine::ExportIcs, false},
+        {"--export-ics|k.ics|--with-homework", CommandLine::ExportIcs, true},
+        {"--with-homework|--export-ics=k.ics", CommandLine::ExportIcs, true},
+        {"-with-homework|-export-ics|k.ics", CommandLine::ExportIcs, true},
+        {"--with-homework|--export-ics|k.ics|--with-homework", CommandLine::ExportIcs, true},
+        {"--with-homework", CommandLine::Refused, false},
+        {"--with-homework|--export-csv|o.csv", CommandLine::Refused, false},
+        {"--export-xlsx|o.xlsx|--with-homework", CommandLine::Refused, false},
+        {"--remind|--with-homework", CommandLine::Refused, false},
+        {"--with-homework|--help", CommandLine::Help, false},
+        {"--export-ics|--with-homework", CommandLine::Refused, false}, // a forgotten file name
+        {"--export-ics|k.ics|--with-homework=tak", CommandLine::Refused, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CommandLine command = read(c.arguments);
+        EXPECT_EQ(command.mode, c.mode) << command.message.toStdString();
+        EXPECT_EQ(command.withHomework, c.withHomework);
+    }
+    EXPECT_EQ(
+        read("--export-csv|o.csv|--with-homework").message,
+        QStringLiteral("Opcja --with-homework działa tylko z opcją --export-ics. Opcje programu wypisze: "
+                       "Vardel --help"));
+}
+
 // The options Qt 6 itself reads start the window with their values; those only older Qt versions
 // read (X11 colours, fonts, colour maps, input methods) are unknown options now.
 TEST(CommandLine, OnlyTheOptionsQt6ReadsStartTheWindow) {
@@ -140,8 +173,8 @@ TEST(CommandLine, OnlyTheOptionsQt6ReadsStartTheWindow) {
 TEST(CommandLine, TheHelpListsTheProgramsOwnOptionsOnly) {
     const QString help = commandLineHelp(QStringLiteral("vardel"));
     EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: vardel [opcje]\n"))) << help.toStdString();
-    for (const char* option :
-         {"--export-ics <plik>", "--export-csv <plik>", "--export-xlsx <plik>", "--remind", "-h, --help"})
+    for (const char* option : {"--export-ics <plik>", "--with-homework", "--export-csv <plik>",
+                               "--export-xlsx <plik>", "--remind", "-h, --help"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const char* qtOption : {"platform", "session", "stylesheet"})
         EXPECT_FALSE(help.contains(QLatin1String(qtOption))) << qtOption;

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
+#include "homework/HomeworkFolder.h"
 #include "support/TestDiary.h"
 #include "support/TestFiles.h"
 
@@ -213,4 +214,116 @@ TEST_F(ExportCommandTest, EachExportOptionWritesItsOwnKindOfFile) {
         EXPECT_TRUE(readFileBytes(target).startsWith(c.start))
             << readFileBytes(target).left(20).toStdString();
     }
+}
+
+namespace {
+
+// The components of a calendar, each as its kind and UID ("VTODO telefon-1"), in their order.
+QStringList componentsOf(const QByteArray& ics) {
+    QStringList components;
+    int depth = 0;
+    for (const QByteArray& line : ics.split('\n')) {
+        const QByteArray content = line.trimmed();
+        if (content.startsWith("BEGIN:") && ++depth == 2)
+            components << QString::fromLatin1(content.mid(6));
+        else if (content.startsWith("END:"))
+            --depth;
+        else if (depth == 2 && content.startsWith("UID:"))
+            components.last() += QLatin1Char(' ') + QString::fromUtf8(content.mid(4));
+        else if (depth == 2 && content.startsWith("TZID:"))
+            components.last() += QLatin1Char(' ') + QString::fromUtf8(content.mid(5));
+    }
+    return components;
+}
+
+// A phone's task due at a time in a zone of its own, with an alarm and a property Vardel does not know.
+QByteArray phoneTask(const char* uid, const char* due, const char* status = "NEEDS-ACTION") {
+    return QByteArray("BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//Telefon//PL\nBEGIN:VTIMEZONE\n"
+                      "TZID:Europe/Warsaw\nBEGIN:STANDARD\nDTSTART:19701025T030000\nTZOFFSETFROM:+0200\n"
+                      "TZOFFSETTO:+0100\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\nEND:STANDARD\n"
+                      "BEGIN:DAYLIGHT\nDTSTART:19700329T020000\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\n"
+                      "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\nEND:DAYLIGHT\nEND:VTIMEZONE\n"
+                      "BEGIN:VTODO\nUID:%uid\nDTSTAMP:20040301T100000Z\nSUMMARY:Fizyka: doświadczenie\n"
+                      "DUE;TZID=Europe/Warsaw:%due\nSTATUS:%status\nX-TELEFON-KOLOR:zielony\n"
+                      "BEGIN:VALARM\nACTION:DISPLAY\nDESCRIPTION:Fizyka\nTRIGGER:-PT1H\nEND:VALARM\n"
+                      "END:VTODO\nEND:VCALENDAR\n")
+        .replace("%uid", uid)
+        .replace("%due", due)
+        .replace("%status", status)
+        .replace("\n", "\r\n");
+}
+
+} // namespace
+
+// --with-homework puts the homework not done yet after the tests, by due day: each task as its file
+// holds it (a phone's zone, alarm and own property kept), a time zone two tasks share once, before
+// them. Done tasks, events and other files of zadania/ stay out, and nothing there changes. Without
+// the option the calendar holds the tests alone; a folder that cannot be read fails the export.
+TEST_F(ExportCommandTest, WithHomeworkTheCalendarHoldsTheOpenHomeworkAfterTheTests) {
+    const QString homework = folder + QStringLiteral("zadania");
+    QDir().mkpath(homework);
+    HomeworkItem maths;
+    maths.subject = QStringLiteral("Matematyka");
+    maths.text = QStringLiteral("zadania 1-5, str. 40");
+    maths.given = QDate(2004, 3, 5);
+    maths.due = QDate(2004, 3, 8);
+    const QString mathsUid = HomeworkFolder(homework).add(maths).uid;
+    HomeworkItem essay;
+    essay.subject = QStringLiteral("Polski");
+    essay.text = QStringLiteral("wypracowanie");
+    const QString essayUid = HomeworkFolder(homework).add(essay).uid; // no due day: last
+    writeFileBytes(homework + QStringLiteral("/telefon-2.ics"), phoneTask("telefon-2", "20040310T080000"));
+    writeFileBytes(homework + QStringLiteral("/telefon-1.ics"), phoneTask("telefon-1", "20040309T080000"));
+    writeFileBytes(homework + QStringLiteral("/zrobione.ics"),
+                   phoneTask("zrobione", "20040301T080000", "COMPLETED"));
+    writeFileBytes(
+        homework + QStringLiteral("/urodziny.ics"),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Telefon//PL\r\nBEGIN:VEVENT\r\nUID:urodziny\r\n"
+        "DTSTART;VALUE=DATE:20040309\r\nSUMMARY:Urodziny\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const auto homeworkFiles = [&homework] {
+        QStringList files;
+        for (const QFileInfo& file : QDir(homework).entryInfoList(QDir::Files | QDir::Hidden))
+            files << file.fileName() + QLatin1Char('=') + QString::fromUtf8(readFileBytes(file.filePath()));
+        return files;
+    };
+    const QStringList before = homeworkFiles();
+
+    const QString target = outside + QStringLiteral("k.ics");
+    const CommandLine command = readCommandLine({QStringLiteral("Vardel"), QStringLiteral("--export-ics"),
+                                                 target, QStringLiteral("--with-homework")});
+    ASSERT_EQ(runExport(place, command).status, ExitDone);
+    const QByteArray ics = readFileBytes(target);
+    EXPECT_EQ(componentsOf(ics),
+              (QStringList{QStringLiteral("VEVENT 20040308-sprawdzian@vardel"),
+                           QStringLiteral("VTIMEZONE Europe/Warsaw"), QStringLiteral("VTODO ") + mathsUid,
+                           QStringLiteral("VTODO telefon-1"), QStringLiteral("VTODO telefon-2"),
+                           QStringLiteral("VTODO ") + essayUid}));
+    EXPECT_TRUE(ics.contains("\r\nSUMMARY:Matematyka: zadania 1-5\\, str. 40\r\n")) << ics.toStdString();
+    EXPECT_TRUE(ics.contains("\r\nDUE;TZID=Europe/Warsaw:20040309T080000\r\n"));
+    EXPECT_EQ(ics.count("\r\nX-TELEFON-KOLOR:zielony\r\n"), 2);
+    EXPECT_EQ(ics.count("\r\nTRIGGER:-PT1H\r\n"), 2);
+    EXPECT_FALSE(ics.contains("\n\r")) << "CR LF only";
+    EXPECT_EQ(ics.count('\n'), ics.count("\r\n"));
+    EXPECT_TRUE(ics.endsWith("END:VTODO\r\nEND:VCALENDAR\r\n"));
+    EXPECT_EQ(homeworkFiles(), before);
+
+    ASSERT_EQ(runExport(place, DiaryExport::Kind::TestsCalendar, target).status, ExitDone);
+    EXPECT_EQ(componentsOf(readFileBytes(target)),
+              QStringList{QStringLiteral("VEVENT 20040308-sprawdzian@vardel")});
+
+    // No zadania/ at all: the tests alone, with the option too.
+    QDir(homework).removeRecursively();
+    ASSERT_EQ(runExport(place, command).status, ExitDone);
+    EXPECT_EQ(componentsOf(readFileBytes(target)),
+              QStringList{QStringLiteral("VEVENT 20040308-sprawdzian@vardel")});
+
+    // A file in the folder's place: the export would lack what was asked for, so none is written.
+    writeFileBytes(homework, "nie folder");
+    writeFileBytes(target, "the calendar of last week");
+    const CommandResult failed = runExport(place, command);
+    EXPECT_EQ(failed.status, ExitFailed);
+    EXPECT_EQ(failed.message, QStringLiteral("Vardel: nie udało się zapisać pliku %1: nie udało się odczytać "
+                                             "zadań domowych z folderu zadania: To nie jest folder")
+                                  .arg(target));
+    EXPECT_EQ(readFileBytes(target), "the calendar of last week");
 }

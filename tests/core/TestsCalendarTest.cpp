@@ -253,6 +253,9 @@ TEST(TestsCalendar, OneEventAloneIsTheExportsEvent) {
     }
     EXPECT_EQ(count, 4);
     EXPECT_EQ(QByteArray(head + events + tail), whole);
+    // Further components (the homework's tasks) follow the events, before the calendar's end.
+    const QByteArray todo = "BEGIN:VTODO\r\nUID:zadanie-1\r\nEND:VTODO\r\n";
+    EXPECT_EQ(testsCalendar(diary.days, Stamp, 7, todo), QByteArray(head + events + todo + tail));
 
     EXPECT_TRUE(
         testEventCalendar({2004, 3, 8}, DiaryField::QuizSubject1, QStringLiteral(" \t "), Stamp).isEmpty());

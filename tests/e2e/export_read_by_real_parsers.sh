@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program's exports, read back by parsers that know nothing of Vardel: the calendar (its
-# events and their alarms) by Python's icalendar module, the marks by Python's csv module told the
-# sheet's dialect. Both run without any display and write nothing but the file they were given; a second export gives every event the same UID. The errors a
-# pupil can make on the command line end with their own status. Argument: the folder of the built
-# programs.
+# events and their alarms, and with --with-homework the homework not done) by Python's icalendar
+# module, the marks by Python's csv module told the sheet's dialect. Both run without any display and
+# write nothing but the file they were given; a second export gives every event the same UID. The
+# errors a pupil can make on the command line end with their own status. Argument: the folder of the
+# built programs.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,14 +34,44 @@ days = [
 open(sys.argv[1], "wb").write(b"".join(days))
 EOF
 
+# The homework beside it, as a phone and Vardel leave it in zadania/: a task due on a day, a phone's
+# task due at a time of its own zone with an alarm and a property of the phone's, one done, and an
+# event, which is no homework.
+mkdir "$work/zadania"
+"$python" - "$work/zadania" <<'EOF'
+import sys
+
+def calendar(name, *lines):
+    open("%s/%s" % (sys.argv[1], name), "wb").write(
+        "\r\n".join(("BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Telefon//PL") + lines + ("END:VCALENDAR", "")).encode())
+
+warsaw = ("BEGIN:VTIMEZONE", "TZID:Europe/Warsaw", "BEGIN:STANDARD", "DTSTART:19701025T030000", "TZOFFSETFROM:+0200",
+          "TZOFFSETTO:+0100", "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", "END:STANDARD", "BEGIN:DAYLIGHT",
+          "DTSTART:19700329T020000", "TZOFFSETFROM:+0100", "TZOFFSETTO:+0200", "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU",
+          "END:DAYLIGHT", "END:VTIMEZONE")
+calendar("vardel-1.ics", "BEGIN:VTODO", "UID:vardel-1", "DTSTAMP:20040301T100000Z",
+         "SUMMARY:Matematyka: zadania 1-5\\, str. 40", "CATEGORIES:Matematyka", "DTSTART;VALUE=DATE:20040305",
+         "DUE;VALUE=DATE:20040308", "STATUS:NEEDS-ACTION", "END:VTODO")
+calendar("telefon-1.ics", *warsaw, "BEGIN:VTODO", "UID:telefon-1", "DTSTAMP:20040301T100000Z",
+         "SUMMARY:Fizyka: doświadczenie z „wahadłem” – opis i wnioski na dwie strony",
+         "DUE;TZID=Europe/Warsaw:20040309T080000", "X-TELEFON-KOLOR:zielony", "BEGIN:VALARM", "ACTION:DISPLAY",
+         "DESCRIPTION:Fizyka", "TRIGGER:-PT1H", "END:VALARM", "END:VTODO")
+calendar("zrobione.ics", "BEGIN:VTODO", "UID:zrobione", "DTSTAMP:20040301T100000Z", "SUMMARY:Chemia: tabela",
+         "DUE;VALUE=DATE:20040301", "STATUS:COMPLETED", "COMPLETED:20040301T150000Z", "END:VTODO")
+calendar("urodziny.ics", "BEGIN:VEVENT", "UID:urodziny", "DTSTAMP:20040301T100000Z", "DTSTART;VALUE=DATE:20040309",
+         "SUMMARY:Urodziny", "END:VEVENT")
+EOF
+
 snapshot() { # every file of the work folder with its checksum, the exports aside
-    folder_snapshot "$work" | grep -v -e ' ./out.ics$' -e ' ./out.csv$' -e ' ./again.ics$'
+    folder_snapshot "$work" | grep -v -e ' ./out.ics$' -e ' ./out.csv$' -e ' ./again.ics$' -e ' ./homework.ics$'
 }
 
 before=$(snapshot)
 headless "$work/Vardel" --export-ics "$work/out.ics" || { echo "--export-ics ended with status $?"; exit 1; }
 headless "$work/Vardel" --export-csv "$work/out.csv" || { echo "--export-csv ended with status $?"; exit 1; }
 headless "$work/Vardel" --export-ics "$work/again.ics" || { echo "the second export ended with $?"; exit 1; }
+headless "$work/Vardel" --export-ics "$work/homework.ics" --with-homework ||
+    { echo "--export-ics --with-homework ended with status $?"; exit 1; }
 after=$(snapshot)
 if [ "$before" != "$after" ]; then
     echo "the exports changed the program folder:"
@@ -48,25 +79,29 @@ if [ "$before" != "$after" ]; then
     exit 1
 fi
 
-"$python" - "$work/out.ics" "$work/again.ics" "$work/out.csv" <<'EOF'
+"$python" - "$work/out.ics" "$work/again.ics" "$work/out.csv" "$work/homework.ics" <<'EOF'
 import csv, datetime, sys
 import icalendar
 
-ics_path, again_path, csv_path = sys.argv[1:4]
+ics_path, again_path, csv_path, homework_path = sys.argv[1:5]
 failures = []
 def check(condition, what):
     if not condition:
         failures.append(what)
 
-raw = open(ics_path, "rb").read()
-check(raw.endswith(b"\r\n"), "the calendar's last line ends in CR LF")
-for line in raw.split(b"\r\n")[:-1]:
-    check(b"\n" not in line and b"\r" not in line, "a line break other than CR LF: %r" % line)
-    check(len(line) <= 75, "a line of %d octets: %r" % (len(line), line))
-    try:
-        line.decode("utf-8")
-    except UnicodeDecodeError:
-        failures.append("a character split at a fold: %r" % line)
+def lines_checked(path): # the file's bytes, its lines checked
+    raw = open(path, "rb").read()
+    check(raw.endswith(b"\r\n"), "the calendar's last line ends in CR LF")
+    for line in raw.split(b"\r\n")[:-1]:
+        check(b"\n" not in line and b"\r" not in line, "a line break other than CR LF: %r" % line)
+        check(len(line) <= 75, "a line of %d octets: %r" % (len(line), line))
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            failures.append("a character split at a fold: %r" % line)
+    return raw
+
+raw = lines_checked(ics_path)
 check(raw.count(b"\r\n ") == 2, "the long quiz's summary and its alarm's text, and only they, are folded")
 
 def events(path):
@@ -101,6 +136,29 @@ for e in found:
     check(alarms == [("DISPLAY", datetime.timedelta(hours=-6), str(e["SUMMARY"]))],
           "one alarm at 18 o'clock the day before: %r" % alarms)
 check(read == expected, "the events:\n  %r\nexpected\n  %r" % (read, expected))
+check(not [c for c in icalendar.Calendar.from_ical(raw).walk() if c.name == "VTODO"],
+      "no homework without --with-homework")
+
+# With --with-homework: the same events, then the zone the phone's task names, then the homework not
+# done by due day, each as its file has it.
+lines_checked(homework_path)
+with_homework = icalendar.Calendar.from_ical(open(homework_path, "rb").read())
+parts = [(c.name, str(c.get("UID", c.get("TZID")))) for c in with_homework.subcomponents]
+check(parts == [("VEVENT", e[0]) for e in expected] +
+      [("VTIMEZONE", "Europe/Warsaw"), ("VTODO", "vardel-1"), ("VTODO", "telefon-1")],
+      "the calendar's parts: %r" % parts)
+todos = {str(t["UID"]): t for t in with_homework.walk() if t.name == "VTODO"}
+if set(todos) == {"vardel-1", "telefon-1"}:
+    maths, phone = todos["vardel-1"], todos["telefon-1"]
+    check(str(maths["SUMMARY"]) == "Matematyka: zadania 1-5, str. 40", "the task's summary: %r" % maths["SUMMARY"])
+    check(maths.decoded("DUE") == day(2004, 3, 8), "the task's due day")
+    check(str(phone["SUMMARY"]) == "Fizyka: doświadczenie z „wahadłem” – opis i wnioski na dwie strony",
+          "the phone's long summary: %r" % phone["SUMMARY"])
+    due = phone.decoded("DUE")
+    check(due.utcoffset() == datetime.timedelta(hours=1) and due.replace(tzinfo=None) == datetime.datetime(2004, 3, 9, 8),
+          "the phone's due time in its zone: %r" % due)
+    check(str(phone.get("X-TELEFON-KOLOR")) == "zielony", "the phone's own property kept")
+    check([a.decoded("TRIGGER") for a in phone.subcomponents] == [datetime.timedelta(hours=-1)], "the phone's alarm kept")
 
 again = events(again_path)
 check([str(e["UID"]) for e in again] == [r[0] for r in expected], "the second export's UIDs")

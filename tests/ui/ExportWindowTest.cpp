@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include "controls/FlatButton.h"
+#include "controls/FlatCheckBox.h"
 #include "controls/FlatEdit.h"
+#include "homework/HomeworkFolder.h"
 #include "support/TestFiles.h"
 #include "ui/StatsWindowHarness.h"
 
@@ -111,4 +113,64 @@ TEST(ExportWindow, TheProgramsOwnFilesAreRefusedAndStayAsTheyWere) {
             {QStringLiteral("Plik nie został zapisany:\r\n%1\r\n\r\n%2").arg(h.diaryPath(), reason),
              QStringLiteral("Plik nie został zapisany:\r\n%1\r\n\r\n%2").arg(h.target("link.csv"), reason)}));
     EXPECT_TRUE(QFileInfo(h.target("link.csv")).isSymLink());
+}
+
+// "Dołącz zadania domowe" sits under the calendar's button and goes with it: ticked, the calendar
+// holds the homework not done after the tests and the pupil is told so; unticked, the tests alone. The
+// sheets never hold homework, and zadania/ stays as it was.
+TEST(ExportWindow, TheHomeworkBoxAddsTheOpenHomeworkToTheCalendar) {
+    ExportHarness h;
+    QDir().mkpath(h.folder.filePath(QStringLiteral("out")));
+    const QString homework = h.folder.filePath(QStringLiteral("zadania"));
+    HomeworkItem open;
+    open.subject = QStringLiteral("Matematyka");
+    open.text = QStringLiteral("zadania 1-5");
+    open.due = QDate(2004, 3, 8);
+    const QString openUid = HomeworkFolder(homework).add(open).uid;
+    HomeworkItem done = open;
+    done.text = QStringLiteral("już odrobione");
+    done.done = true;
+    const QString doneUid = HomeworkFolder(homework).add(done).uid;
+    const QStringList before = QDir(homework).entryList(QDir::Files);
+
+    h.platform.saveAnswers = {h.target("z.ics"), h.target("bez.ics"), h.target("o.csv")};
+    h.whileOpen("FlatButton34", [&](QDialog& window) {
+        auto* box = window.findChild<FlatCheckBox*>(QStringLiteral("homeworkBox"));
+        auto* calendarButton = window.findChild<FlatButton*>(QStringLiteral("calendarButton"));
+        auto* workbookButton = window.findChild<FlatButton*>(QStringLiteral("workbookButton"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Dołącz zadania domowe"));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_GT(box->geometry().top(), calendarButton->geometry().bottom());
+        EXPECT_LT(box->geometry().bottom(), workbookButton->geometry().top());
+        EXPECT_EQ(calendarButton->nextInFocusChain(), box);
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->isChecked());
+        QTest::mouseClick(calendarButton, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(calendarButton, Qt::LeftButton);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<FlatButton*>(QStringLiteral("sheetButton")), Qt::LeftButton);
+    });
+
+    const QByteArray withHomework = readFileBytes(h.target("z.ics"));
+    EXPECT_TRUE(withHomework.contains("SUMMARY:Sprawdzian: Matematyka\r\n"));
+    EXPECT_TRUE(
+        withHomework.contains(QByteArray("END:VEVENT\r\nBEGIN:VTODO\r\nUID:" + openUid.toLatin1() + "\r\n")))
+        << withHomework.toStdString();
+    EXPECT_EQ(withHomework.count("BEGIN:VTODO"), 1);
+    EXPECT_FALSE(withHomework.contains(doneUid.toLatin1()));
+    EXPECT_TRUE(withHomework.contains("\r\nSUMMARY:Matematyka: zadania 1-5\r\n"));
+    const QByteArray testsAlone = readFileBytes(h.target("bez.ics"));
+    EXPECT_TRUE(testsAlone.contains("SUMMARY:Sprawdzian: Matematyka\r\n"));
+    EXPECT_FALSE(testsAlone.contains("VTODO"));
+    EXPECT_FALSE(readFileBytes(h.target("o.csv")).contains("zadania 1-5"));
+    EXPECT_EQ(
+        h.platform.messages,
+        QStringList({QStringLiteral("Sprawdziany, kartkówki i zadania domowe zapisano w pliku:\r\n") +
+                         h.target("z.ics"),
+                     QStringLiteral("Sprawdziany i kartkówki zapisano w pliku:\r\n") + h.target("bez.ics"),
+                     QStringLiteral("Oceny zapisano w pliku:\r\n") + h.target("o.csv")}));
+    EXPECT_EQ(QDir(homework).entryList(QDir::Files), before);
 }
