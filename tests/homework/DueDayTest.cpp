@@ -23,9 +23,7 @@ TLessonPlan weekPlan() {
 
 TEST(DueDay, TheSubjectsNextLessonOnASchoolDay) {
     const TLessonPlan plan = weekPlan();
-    SchoolSettings mazowieckie;
-    mazowieckie.voivodeship = Voivodeship::Mazowieckie;
-    const SchoolCalendar withWinterHolidays(mazowieckie);
+    const SchoolCalendar withWinterHolidays(inVoivodeship(Voivodeship::Mazowieckie));
     const SchoolCalendar withoutVoivodeship;
     const struct {
         const char* subject;

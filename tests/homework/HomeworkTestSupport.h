@@ -11,19 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "homework/HomeworkItem.h"
+#include "school/calendar/CalendarTestSupport.h" // day(), a date printed
 #include "support/QtPrinting.h"
-
-inline void PrintTo(QDate date, std::ostream* out) {
-    *out << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("(invalid date)"));
-}
 
 inline void PrintTo(const QDateTime& moment, std::ostream* out) {
     *out << (moment.isValid() ? moment.toString(Qt::ISODate).toStdString() : std::string("(invalid time)"));
-}
-
-// A date written yyyy-MM-dd in a test's table.
-inline QDate day(const char* iso) {
-    return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate);
 }
 
 // A moment in UTC written yyyy-MM-ddTHH:mm:ss.
