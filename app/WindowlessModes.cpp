@@ -66,7 +66,7 @@ int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
         }
         const int status = printResult(found.printed(), ExitDone);
         DBusNotifier notifier;
-        const QString note = sendReminders(found.lines, notifier);
+        const QString note = sendReminders(found, notifier);
         if (!note.isEmpty())
             print(stderr, note + QLatin1Char('\n'));
         return status;

@@ -42,7 +42,8 @@ QString dayName(QDate today, QDate date) {
     return QString::fromUtf8(Weekdays[date.dayOfWeek() - 1]);
 }
 
-QStringList lines(QDate today, QDate firstDay, QDate lastDay, const std::vector<DiaryStats::DiaryDay>& days) {
+std::vector<DayLine> lines(QDate today, QDate firstDay, QDate lastDay,
+                           const std::vector<DiaryStats::DiaryDay>& days) {
     std::vector<DiaryStats::DiaryDay> covered;
     for (const DiaryStats::DiaryDay& day : days)
         if (day.date >= firstDay && day.date <= lastDay)
@@ -50,13 +51,27 @@ QStringList lines(QDate today, QDate firstDay, QDate lastDay, const std::vector<
     std::stable_sort(
         covered.begin(), covered.end(),
         [](const DiaryStats::DiaryDay& a, const DiaryStats::DiaryDay& b) { return a.date < b.date; });
-    QStringList result;
+    std::vector<DayLine> result;
     for (const DiaryStats::ComingTest& test : DiaryStats::comingTests(covered)) {
         const QString kind = test.kind == DiaryStats::ComingTest::Test ? QStringLiteral("sprawdzian")
                                                                        : QStringLiteral("kartkówka");
-        result << QStringLiteral("%1: %2 \u2013 %3").arg(dayName(today, test.date), kind, test.subject);
+        result.push_back(
+            {test.date,
+             QStringLiteral("%1: %2 \u2013 %3").arg(dayName(today, test.date), kind, test.subject)});
     }
     return result;
+}
+
+QStringList inDateOrder(const std::vector<std::vector<DayLine>>& lists) {
+    std::vector<DayLine> all;
+    for (const std::vector<DayLine>& list : lists)
+        all.insert(all.end(), list.begin(), list.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const DayLine& a, const DayLine& b) { return a.date < b.date; });
+    QStringList texts;
+    for (const DayLine& line : all)
+        texts << line.text;
+    return texts;
 }
 
 } // namespace Reminders

@@ -34,6 +34,15 @@ QDate firstDay(const QDateTime& now, int eveningHour);
 // name ("Poniedziałek").
 QString dayName(QDate today, QDate date);
 
+// A line of the reminder and the day it speaks of, so that the lines of several kinds can be put in
+// one order: by day, each kind's lines of a day in the order they come.
+struct DayLine {
+    QDate date;
+    QString text;
+};
+// The lines in date order, those of one day in the order of the lists given.
+QStringList inDateOrder(const std::vector<std::vector<DayLine>>& lists);
+
 // One line per test or quiz of the days from `firstDay` (today or tomorrow, Reminders::firstDay) to
 // `lastDay`, in date order, a day's test before its quizzes: "Dziś: sprawdzian – Matematyka",
 // "Jutro: kartkówka – Fizyka", then the weekday's name ("Poniedziałek: sprawdzian – Historia").
@@ -41,6 +50,7 @@ QString dayName(QDate today, QDate date);
 // (SchoolCalendar::nextSchoolDay): on a Friday the Monday after, so the weekend is covered too;
 // before a holiday the day after it. Days outside that range are left out; a field of blanks only
 // holds no test.
-QStringList lines(QDate today, QDate firstDay, QDate lastDay, const std::vector<DiaryStats::DiaryDay>& days);
+std::vector<DayLine> lines(QDate today, QDate firstDay, QDate lastDay,
+                           const std::vector<DiaryStats::DiaryDay>& days);
 
 } // namespace Reminders

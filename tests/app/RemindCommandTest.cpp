@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RemindCommand.h"
+#include "homework/HomeworkFolder.h"
 #include "platform/DBusNotifier.h"
 #include "platform/DataFiles.h"
 #include "school/calendar/SchoolSettings.h"
@@ -37,7 +40,7 @@ struct Reminded {
 };
 Reminded remind(const ProgramPlace& place, const QDateTime& now, DesktopNotifier& notifier) {
     const RemindResult found = findReminders(place, now);
-    const QString note = sendReminders(found.lines, notifier);
+    const QString note = sendReminders(found, notifier);
     return {found.status, found.printed(), found.message.isEmpty() ? note : found.message};
 }
 // A run at login in the morning of `today`.
@@ -200,6 +203,95 @@ TEST_F(RemindCommandTest, FromTheEveningsHourBesideTheProgramTheReminderStartsWi
         EXPECT_EQ(result.status, ExitDone);
         EXPECT_EQ(result.printed, c.printed);
         EXPECT_EQ(folderFiles(), before); // the reminder only reads
+    }
+}
+
+// A piece of homework due on `due`, stored in zadania/ beside the program by the folder's own writer.
+void addHomework(const QString& folder, const char* subject, const char* text, QDate due, bool done = false) {
+    HomeworkItem item;
+    item.subject = QString::fromUtf8(subject);
+    item.text = QString::fromUtf8(text);
+    item.due = due;
+    item.done = done;
+    HomeworkFolder(DataFiles::homeworkFolder(folder)).add(item);
+}
+
+// Homework joins the reminder: each day's items after its tests, the overdue ones last, and the
+// notification says it holds homework. Thursday 4 March 2004.
+TEST_F(RemindCommandTest, HomeworkDueOnTheDaysFollowsTheirTestsAndOverdueComesLast) {
+    lay(diaryOf(
+        {{"2004-03-04", "Polski", ""}, {"2004-03-05", "", "Fizyka"}, {"2004-03-08", "Historia", ""}}));
+    addHomework(folder, "Polski", "wypracowanie", QDate(2004, 3, 5));
+    addHomework(folder, "Matematyka", "zbiór, s. 40", QDate(2004, 3, 4));
+    addHomework(folder, "Fizyka", "zadanie 3", QDate(2004, 3, 2));
+    addHomework(folder, "Chemia", "tabela", QDate(2004, 3, 5), true);
+    addHomework(folder, "Muzyka", "piosenka", QDate(2004, 3, 9));
+    const QStringList before = folderFiles();
+    const struct {
+        QTime at;
+        const char* printed;
+    } cases[] = {
+        {{8, 0},
+         "Dziś: sprawdzian – Polski\n"
+         "Dziś: zadanie – Matematyka: zbiór, s. 40\n"
+         "Jutro: kartkówka – Fizyka\n"
+         "Jutro: zadanie – Polski: wypracowanie\n"
+         "Zaległe: zadanie – Fizyka: zadanie 3 (termin 02.03)\n"},
+        // In the evening Friday up to Monday; today's homework is overdue.
+        {{19, 0},
+         "Jutro: kartkówka – Fizyka\n"
+         "Jutro: zadanie – Polski: wypracowanie\n"
+         "Poniedziałek: sprawdzian – Historia\n"
+         "Zaległe: zadanie – Fizyka: zadanie 3 (termin 02.03)\n"
+         "Zaległe: zadanie – Matematyka: zbiór, s. 40 (termin 04.03)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.toString().toStdString());
+        notifier.sent.clear();
+        const Reminded result = remind(place, QDateTime(QDate(2004, 3, 4), c.at), notifier);
+        EXPECT_EQ(result.status, ExitDone);
+        EXPECT_EQ(result.printed, QString::fromUtf8(c.printed));
+        ASSERT_EQ(notifier.sent.size(), 1);
+        EXPECT_EQ(notifier.sent[0].summary, QStringLiteral("Sprawdziany, kartkówki i zadania domowe"));
+        EXPECT_EQ(notifier.sent[0].lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), result.printed);
+    }
+    EXPECT_EQ(folderFiles(), before); // the reminder only reads, zadania/ too
+}
+
+// A homework folder that is missing, not a folder, or holds files that are no items, never keeps the
+// tests from the pupil: the items that can be read are told, the rest is left out.
+TEST_F(RemindCommandTest, AMissingOrBrokenHomeworkFolderNeverFailsTheReminder) {
+    lay(diaryOf({{"2004-03-04", "Polski", ""}}));
+    const QString homework = DataFiles::homeworkFolder(folder);
+    const QString tests = QStringLiteral("Dziś: sprawdzian – Polski\n");
+    const struct {
+        const char* what;
+        std::function<void()> lay;
+        QString printed;
+    } cases[] = {
+        {"no folder", [] {}, tests},
+        {"a file in its place", [&] { writeFileBytes(homework, "zadania"); }, tests},
+        {"an empty folder", [&] { QDir().mkdir(homework); }, tests},
+        {"damaged files beside an item",
+         [&] {
+             addHomework(folder, "Polski", "wiersz", QDate(2004, 3, 4));
+             writeFileBytes(homework + QStringLiteral("/zepsuty.ics"),
+                            "BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMM");
+             writeFileBytes(homework + QStringLiteral("/pusty.ics"), "");
+             writeFileBytes(homework + QStringLiteral("/.tmp-abc.ics"), "BEGIN:VCALENDAR");
+             QDir().mkdir(homework + QStringLiteral("/folder.ics"));
+         },
+         tests + QStringLiteral("Dziś: zadanie – Polski: wiersz\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(homework);
+        QDir(homework).removeRecursively();
+        c.lay();
+        const Reminded result = remind(place, QDateTime(QDate(2004, 3, 4), QTime(8, 0)), notifier);
+        EXPECT_EQ(result.status, ExitDone);
+        EXPECT_EQ(result.message, QString());
+        EXPECT_EQ(result.printed, c.printed);
     }
 }
 

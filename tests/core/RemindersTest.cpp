@@ -15,8 +15,9 @@ QStringList remindersOn(const DiaryTable& table, QDate today,
                         const SchoolCalendar& calendar = SchoolCalendar(), QDate first = QDate()) {
     if (!first.isValid())
         first = today;
-    return Reminders::lines(today, first, calendar.nextSchoolDay(first),
-                            DiaryStats::everyDay(table, RegionalSettings::polishDefaults()));
+    return Reminders::inDateOrder(
+        {Reminders::lines(today, first, calendar.nextSchoolDay(first),
+                          DiaryStats::everyDay(table, RegionalSettings::polishDefaults()))});
 }
 
 } // namespace
@@ -209,4 +210,19 @@ TEST(Reminders, TheEveningsHourIsReadFromItsOwnKeyOfTheSettingsFile) {
     EXPECT_EQ(Reminders::eveningHour(file), 21);
     Reminders::storeEveningHour(19, file);
     EXPECT_EQ(readFileBytes(file), others + "[Przypomnienie]\r\nGodzina=19\r\n");
+}
+
+// Lines of several kinds in one order: by day, a day's lines of the first list before the second's.
+TEST(Reminders, LinesOfSeveralKindsComeByDayEachKindInItsOrder) {
+    const QDate monday(2004, 3, 1);
+    const std::vector<Reminders::DayLine> tests = {{monday, QStringLiteral("t1")},
+                                                   {monday, QStringLiteral("t2")},
+                                                   {monday.addDays(2), QStringLiteral("t3")}};
+    const std::vector<Reminders::DayLine> homework = {{monday.addDays(1), QStringLiteral("h1")},
+                                                      {monday, QStringLiteral("h2")},
+                                                      {monday.addDays(2), QStringLiteral("h3")},
+                                                      {monday, QStringLiteral("h4")}};
+    EXPECT_EQ(Reminders::inDateOrder({tests, homework}), strings({"t1", "t2", "h2", "h4", "h1", "t3", "h3"}));
+    EXPECT_EQ(Reminders::inDateOrder({homework, tests}), strings({"h2", "h4", "t1", "t2", "h1", "h3", "t3"}));
+    EXPECT_EQ(Reminders::inDateOrder({{}, {}}), QStringList());
 }

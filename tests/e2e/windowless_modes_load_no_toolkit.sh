@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The modes without a window load no toolkit library: every shared object the dynamic loader maps
 # for a run of --export-ics, --export-csv, --remind (with and without a session bus), --help and a
-# refused option, links and dlopen alike (LD_DEBUG=files), is checked against Qt Gui, Widgets and
+# refused option, links and dlopen alike (LD_DEBUG=files; --remind reads a piece of homework in
+# zadania/ too), is checked against Qt Gui, Widgets and
 # Print Support, X11, xcb, OpenGL/EGL and the windowed program. The same check finds those libraries
 # in what the windowed program loads, so it cannot pass by matching nothing. Argument: the folder of
 # the built programs.
@@ -13,6 +14,10 @@ source "$here/lib/remind.sh"
 
 lay_program_folder "$1"
 write_diary "$PROGRAM/dane.ekd" "$(date +%Y-%m-%d)|Matematyka|Fizyka|" "$(date -d '+1 day' +%Y-%m-%d)|Historia||"
+mkdir "$PROGRAM/zadania"
+printf '%s\r\n' BEGIN:VCALENDAR VERSION:2.0 PRODID:-//e2e//EN BEGIN:VTODO UID:e2e-zadanie \
+    'SUMMARY:Polski: wypracowanie' CATEGORIES:Polski "DUE;VALUE=DATE:$(date +%Y%m%d)" STATUS:NEEDS-ACTION \
+    END:VTODO END:VCALENDAR >"$PROGRAM/zadania/e2e-zadanie.ics"
 toolkit='libQt6(Gui|Widgets|PrintSupport|OpenGL|XcbQpa)|libX11|libxcb|libGL|libEGL|libOpenGL|libxkbcommon|vardel-windows|libvardel'
 
 # The shared objects the loader opened for the process and its children, one a line, from the logs of
@@ -35,6 +40,8 @@ for case in "${cases[@]}"; do
         timeout 20 "$PROGRAM/Vardel" $arguments >"$work/out" 2>"$work/err" || status=$?
     [ "$status" -eq "$expected" ] || fail "Vardel $arguments ended with $status, not $expected: $(cat "$work/err")"
     loaded "$log" | grep -q '^libQt6Core\.so' || fail "no log of what Vardel $arguments loaded"
+    [ "$arguments" != --remind ] || grep -qF 'zadanie – Polski: wypracowanie' "$work/out" ||
+        fail "--remind told no homework: $(cat "$work/out")"
     if loaded "$log" | grep -E "$toolkit"; then
         fail "Vardel $arguments loaded the toolkit libraries above"
     fi
