@@ -22,11 +22,14 @@ QString textOf(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// The text without a UTF-8 byte order mark in front.
+QByteArray withoutByteOrderMark(const QByteArray& text) {
+    return text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
+}
+
 // The parsed text; none when libical finds no component in it at all.
-Component parse(QByteArray text) {
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    return Component(icalparser_parse_string(text.constData()));
+Component parse(const QByteArray& text) {
+    return Component(icalparser_parse_string(withoutByteOrderMark(text).constData()));
 }
 
 std::vector<icalproperty*> propertiesOf(icalcomponent* component, icalproperty_kind kind) {
@@ -266,7 +269,7 @@ Component newCalendar() {
 
 Reading read(const QByteArray& text) {
     Reading reading;
-    if (text.trimmed().isEmpty() || text == "\xEF\xBB\xBF") {
+    if (withoutByteOrderMark(text).trimmed().isEmpty()) {
         reading.reason = QStringLiteral("plik jest pusty");
         return reading;
     }

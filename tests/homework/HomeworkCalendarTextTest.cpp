@@ -286,6 +286,7 @@ TEST(HomeworkCalendarText, TextThatIsNoItemSaysWhy) {
         {"", "plik jest pusty"},
         {"\r\n \n", "plik jest pusty"},
         {"\xEF\xBB\xBF", "plik jest pusty"},
+        {"\xEF\xBB\xBF\r\n", "plik jest pusty"},
         {"To nie jest kalendarz.\n", "to nie jest tekst iCalendar"},
         {"\x89PNG\r\n\x1A\n\x00\x00", "to nie jest tekst iCalendar"},
         {"BEGIN:VCALENDAR\nBEGIN:VTODO\nUID:a\n", "to nie jest tekst iCalendar"},
