@@ -13,6 +13,13 @@ HomeworkItem due(const char* subject, const char* text, const char* dueDay, bool
     return item;
 }
 
+QStringList texts(const std::vector<const char*>& lines) {
+    QStringList found;
+    for (const char* line : lines)
+        found << QString::fromUtf8(line);
+    return found;
+}
+
 QStringList texts(const std::vector<Reminders::DayLine>& lines) {
     QStringList found;
     for (const Reminders::DayLine& line : lines)
@@ -58,9 +65,7 @@ TEST(HomeworkReminders, OpenItemsDueOnTheCoveredDaysAreNamedByTheirDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList expected;
-        for (const char* line : c.lines)
-            expected << QString::fromUtf8(line);
+        const QStringList expected = texts(c.lines);
         const std::vector<Reminders::DayLine> lines =
             HomeworkReminders::dueLines(Thursday, c.first, c.last, Items);
         EXPECT_EQ(texts(lines), expected);
@@ -89,10 +94,7 @@ TEST(HomeworkReminders, OpenItemsWhoseDayIsOverAreOverdueWithTheirDueDay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList expected;
-        for (const char* line : c.lines)
-            expected << QString::fromUtf8(line);
-        EXPECT_EQ(HomeworkReminders::overdueLines(Thursday, c.first, Items), expected);
+        EXPECT_EQ(HomeworkReminders::overdueLines(Thursday, c.first, Items), texts(c.lines));
     }
     // Done, it is no longer overdue; a text with a percent sign is kept as it is.
     std::vector<HomeworkItem> items = {due("Fizyka", "zadanie 3", "2004-03-02", true),
