@@ -10,6 +10,7 @@ const QString ExportCsvName = QStringLiteral("export-csv");
 const QString ExportXlsxName = QStringLiteral("export-xlsx");
 const QString WithHomeworkName = QStringLiteral("with-homework");
 const QString RemindName = QStringLiteral("remind");
+const QString MergeHomeworkName = QStringLiteral("merge-homework");
 const QString HelpName = QStringLiteral("help");
 
 // The options Qt 6 reads itself and takes out of the arguments: they start the window as ever and
@@ -49,6 +50,11 @@ void describeOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         RemindName, QStringLiteral("Przypomina powiadomieniem na pulpicie o sprawdzianach i kartkówkach "
                                    "od dziś do następnego dnia szkolnego i wypisuje je.")));
+    parser.addOption(QCommandLineOption(
+        MergeHomeworkName,
+        QStringLiteral("Łączy dwie kopie jednego zadania domowego z dwóch plików (po jednej zmienionej w "
+                       "programie, drugiej np. w telefonie) i zapisuje wynik w obu; tekst żadnej nie ginie. "
+                       "Dla programu synchronizującego: --merge-homework <plik1> <plik2>.")));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), HelpName},
                                         QStringLiteral("Wypisuje opcje programu i kończy pracę.")));
     for (const char* name : QtOptionsWithValue) {
@@ -112,14 +118,23 @@ CommandLine readCommandLine(const QStringList& arguments) {
     const bool csv = parser.isSet(ExportCsvName);
     const bool xlsx = parser.isSet(ExportXlsxName);
     const bool remind = parser.isSet(RemindName);
-    if (int(help) + int(ics) + int(csv) + int(xlsx) + int(remind) > 1)
-        return refused(QStringLiteral(
-            "Podaj tylko jedną z opcji --help, --export-ics, --export-csv, --export-xlsx, --remind."));
+    const bool merge = parser.isSet(MergeHomeworkName);
+    if (int(help) + int(ics) + int(csv) + int(xlsx) + int(remind) + int(merge) > 1)
+        return refused(QStringLiteral("Podaj tylko jedną z opcji --help, --export-ics, --export-csv, "
+                                      "--export-xlsx, --remind, --merge-homework."));
     if (help)
         return {CommandLine::Help, QString(), QString()};
     const bool withHomework = parser.isSet(WithHomeworkName);
     if (withHomework && !ics)
         return refused(QStringLiteral("Opcja --with-homework działa tylko z opcją --export-ics."));
+    if (merge) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 2 || files[0].isEmpty() || files[1].isEmpty())
+            return refused(QStringLiteral("Po opcji --merge-homework podaj dwa pliki."));
+        CommandLine command{CommandLine::MergeHomework, files[0], QString()};
+        command.secondFile = files[1];
+        return command;
+    }
     if (!ics && !csv && !xlsx && !remind)
         return {CommandLine::Window, QString(), QString()};
     if (!parser.positionalArguments().isEmpty())

@@ -8,18 +8,20 @@
 // are left to Qt and start the window.
 struct CommandLine {
     enum Mode {
-        Window,     // the program's window
-        Help,       // the options, on standard output
-        ExportIcs,  // the tests and quizzes into `file`
-        ExportCsv,  // the marks and averages into `file`, CSV
-        ExportXlsx, // the marks and averages into `file`, an Excel workbook
-        Remind,     // the tests and quizzes of today up to the next school day, as a notification
-        Refused,    // an option the program does not know, or a mode without its file: `message`
+        Window,        // the program's window
+        Help,          // the options, on standard output
+        ExportIcs,     // the tests and quizzes into `file`
+        ExportCsv,     // the marks and averages into `file`, CSV
+        ExportXlsx,    // the marks and averages into `file`, an Excel workbook
+        Remind,        // the tests and quizzes of today up to the next school day, as a notification
+        MergeHomework, // two copies of one homework item, `file` and `secondFile`, merged into both
+        Refused,       // an option the program does not know, or a mode without its file: `message`
     };
     Mode mode = Window;
     QString file;
     QString message;           // for Refused: one Polish line saying what is wrong
     bool withHomework = false; // for ExportIcs: the open homework after the tests (--with-homework)
+    QString secondFile;        // for MergeHomework
 };
 
 // Exit statuses of the modes without a window.

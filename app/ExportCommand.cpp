@@ -6,6 +6,7 @@
 #include "app/ArgumentText.h"
 #include "app/CommandLine.h"
 #include "diary/DiaryTable.h"
+#include "diary/Reminders.h"
 #include "homework/HomeworkExport.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
@@ -21,6 +22,7 @@ CommandResult runExport(const ProgramPlace& place, DiaryExport::Kind kind, const
     const QDateTime now = QDateTime::currentDateTimeUtc();
     try {
         DiaryExport::CalendarContents calendar;
+        calendar.alarmHour = Reminders::eveningHour(DataFiles::settingsPath(place.folder));
         if (withHomework && kind == DiaryExport::Kind::TestsCalendar)
             calendar.furtherComponents = openHomeworkComponents(DataFiles::homeworkFolder(place.folder), now);
         DiaryExport::write(nativeTarget, kind, days, now, place.folder,

@@ -9,6 +9,7 @@
 
 #include "app/ArgumentText.h"
 #include "app/ExportCommand.h"
+#include "app/MergeCommand.h"
 #include "app/RemindCommand.h"
 #include "platform/DBusNotifier.h"
 #include "platform/QtTranslations.h"
@@ -70,6 +71,13 @@ int runWithoutWindow(const CommandLine& command, int& argc, char** argv) {
         if (!note.isEmpty())
             print(stderr, note + QLatin1Char('\n'));
         return status;
+    }
+    case CommandLine::MergeHomework: {
+        const CommandResult result =
+            mergeHomeworkFiles(command.file, command.secondFile, QDateTime::currentDateTimeUtc());
+        if (!result.message.isEmpty())
+            print(stderr, result.message + QLatin1Char('\n'));
+        return result.status;
     }
     case CommandLine::Refused:
     case CommandLine::Window:

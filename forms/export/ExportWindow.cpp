@@ -10,6 +10,7 @@
 #include "controls/FlatStyle.h"
 #include "controls/FormControls.h"
 #include "diary/DiaryStats.h"
+#include "diary/Reminders.h"
 #include "forms/DiaryScreen.h"
 #include "forms/WindowLook.h"
 #include "homework/HomeworkExport.h"
@@ -107,6 +108,7 @@ void ExportWindow::exportDiary(DiaryExport::Kind kind) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     try {
         DiaryExport::CalendarContents contents;
+        contents.alarmHour = Reminders::eveningHour(DataFiles::settingsPath(m_platform.programFolder()));
         if (withHomework)
             contents.furtherComponents =
                 openHomeworkComponents(DataFiles::homeworkFolder(m_platform.programFolder()), now);

@@ -63,12 +63,19 @@ TEST(CommandLine, EachFormIsReadAsItsModeAndEverythingElseIsRefused) {
         {"--export-xlsx|a.xlsx|zbędny", CommandLine::Refused, "", "Nieznany argument „zbędny”."},
         {"--export-xlsx|--remind", CommandLine::Refused, "", "„--remind” to nie nazwa pliku."},
         {"--export-xlsx|./--remind", CommandLine::ExportXlsx, "./--remind", ""},
+        // The sync tool's conflict command: exactly two files.
+        {"--merge-homework|/tmp/a b.ics|/tmp/c.ics", CommandLine::MergeHomework, "/tmp/a b.ics", ""},
+        {"--merge-homework|a.ics", CommandLine::Refused, "", "Po opcji --merge-homework podaj dwa pliki."},
+        {"--merge-homework|a|b|c", CommandLine::Refused, "", "Po opcji --merge-homework podaj dwa pliki."},
+        {"--merge-homework|a|b|--remind", CommandLine::Refused, "", "Podaj tylko jedną"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
         const CommandLine command = read(c.arguments);
         EXPECT_EQ(command.mode, c.mode) << command.message.toStdString();
         EXPECT_EQ(command.file, QString::fromUtf8(c.file));
+        EXPECT_EQ(command.secondFile,
+                  c.mode == CommandLine::MergeHomework ? QStringLiteral("/tmp/c.ics") : QString());
         if (c.mode == CommandLine::Refused) {
             EXPECT_TRUE(command.message.startsWith(QString::fromUtf8(c.messageStart)))
                 << command.message.toStdString();
