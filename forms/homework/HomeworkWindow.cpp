@@ -61,10 +61,13 @@ void HomeworkWindow::createControls() {
                                       {QStringLiteral("Termin"), QStringLiteral("Przedmiot"),
                                        QStringLiteral("Zadanie"), QStringLiteral("Stan")},
                                       this, {8, 44, 544, 250});
-    const int widths[] = {170, 100, 190};
-    for (int column = 0; column < StateColumn; ++column)
-        homeworkTable->setColumnWidth(column, widths[column]);
-    homeworkTable->horizontalHeader()->setStretchLastSection(true);
+    // The text takes what the day, the subject and the state leave of the width.
+    homeworkTable->setColumnWidth(DueColumn, 165);
+    homeworkTable->setColumnWidth(SubjectColumn, 110);
+    homeworkTable->setColumnWidth(StateColumn, 80);
+    homeworkTable->horizontalHeader()->setStretchLastSection(false);
+    homeworkTable->horizontalHeader()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
+    homeworkTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     homeworkTable->setAccessibleName(QStringLiteral("Zadania domowe"));
     homeworkTable->setAccessibleDescription(
         QStringLiteral("Spacja: zrobione, Delete: usuń, Ctrl+Z: cofnij usunięcie, Enter: pokaż dzień"));

@@ -15,7 +15,11 @@
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
 #include "diary/Reminders.h"
+#include "forms/homework/HomeworkAddBox.h"
+#include "forms/homework/HomeworkWindow.h"
 #include "forms/school/SchoolCalendarWindow.h"
+#include "homework/HomeworkBook.h"
+#include "homework/HomeworkFolder.h"
 #include "platform/ReminderSetup.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
@@ -100,6 +104,52 @@ bool save(QWidget& window, const QDir& out, const char* name) {
     return saved;
 }
 
+// The homework window over a week of homework (one item past its day, one done), the add box over
+// Thursday 4 March 2004, and the main window showing that day's homework beside its date.
+bool shootHomework(const QDir& out) {
+    MainWindowHarness h;
+    h.prepareQuietStart();
+    writeFileBytes(h.diaryPath(), QByteArray());
+    writeFileBytes(h.planPath(), samplePlan());
+    HomeworkFolder folder(h.folder.filePath(QStringLiteral("zadania")));
+    const struct {
+        const char* subject;
+        const char* text;
+        QDate given;
+        QDate due;
+        bool done;
+    } items[] = {
+        {"Język polski", "wypracowanie: Moja wymarzona podróż", {2004, 3, 4}, {2004, 3, 8}, false},
+        {"Matematyka", "zadania 1-5 ze strony 112", {2004, 3, 4}, {2004, 3, 5}, false},
+        {"Fizyka", "przeczytać rozdział o ruchu", {2004, 3, 1}, {2004, 3, 4}, false},
+        {"Język angielski", "słówka z działu 5", {2004, 3, 2}, {2004, 3, 9}, false},
+        {"Historia", "notatka o Kazimierzu Wielkim", {2004, 3, 1}, {2004, 3, 3}, true},
+    };
+    for (const auto& item : items) {
+        HomeworkItem homework;
+        homework.subject = QString::fromUtf8(item.subject);
+        homework.text = QString::fromUtf8(item.text);
+        homework.given = item.given;
+        homework.due = item.due;
+        homework.done = item.done;
+        folder.add(homework);
+    }
+    h.platform.todayDate = QDate(2004, 3, 5);
+    h.start();
+    h.windows->startFollowingFolders();
+    while (!h.windows->homeworkBook->loaded())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    bool ok = save(*h.windows->homeworkWindow, out, "homework-window.png");
+    h.windows->homeworkAddBox->prepare(
+        QDate(2004, 3, 4),
+        {QStringLiteral("Język angielski"), QStringLiteral("Matematyka"), QStringLiteral("Biologia")});
+    h.windows->homeworkAddBox->textEdit->setText(QStringLiteral("zadania 6-10 ze strony 113"));
+    ok = save(*h.windows->homeworkAddBox, out, "homework-add-box.png") && ok;
+    h.form->ShowDayInCalendar(QDate(2004, 3, 4));
+    ok = save(*h.form, out, "main-window-homework.png") && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -175,5 +225,5 @@ int main(int argc, char** argv) {
     year.settingsWindow->show();
     ok = save(year.settingsWindow->schoolCalendarWindow(), out, "school-calendar-window.png") && ok;
     year.settingsWindow->hide();
-    return ok ? 0 : 1;
+    return shootHomework(out) && ok ? 0 : 1;
 }
