@@ -6,30 +6,10 @@
 
 #include <QTemporaryDir>
 
+#include "bench/homework/BenchHomework.h"
 #include "homework/HomeworkFolder.h"
 
 namespace {
-
-const QStringList Subjects = {QStringLiteral("Matematyka"), QStringLiteral("Język polski"),
-                              QStringLiteral("Fizyka"), QStringLiteral("Historia"),
-                              QStringLiteral("Biologia")};
-
-HomeworkItem item(int number) {
-    HomeworkItem item;
-    item.subject = Subjects[number % Subjects.size()];
-    item.text = QStringLiteral("zadania %1–%2 ze strony %3, przeczytać rozdział i odpowiedzieć na pytania")
-                    .arg(number % 20)
-                    .arg(number % 20 + 5)
-                    .arg(number % 300);
-    item.given = QDate(2026, 9, 1).addDays(number % 280);
-    item.due = item.given.addDays(2);
-    item.done = number % 3 == 0;
-    if (number % 7 == 0)
-        item.description =
-            QStringLiteral("Dłuższa notatka do zadania, z przecinkami, średnikami; i drugą linią\n"
-                           "żeby tekst był zawinięty jak w prawdziwym pliku.");
-    return item;
-}
 
 void BM_LoadFolder(benchmark::State& state) {
     QTemporaryDir temporary;
@@ -37,7 +17,7 @@ void BM_LoadFolder(benchmark::State& state) {
     HomeworkFolder folder(path);
     folder.load();
     for (int number = 0; number < state.range(0); ++number)
-        folder.add(item(number));
+        folder.add(benchHomeworkItem(number));
     for (auto _ : state) {
         const HomeworkFolder::Contents& contents = folder.load();
         benchmark::DoNotOptimize(contents.files.size());
@@ -54,7 +34,7 @@ void BM_AddItem(benchmark::State& state) {
     folder.load();
     int number = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(folder.add(item(number++)).uid);
+        benchmark::DoNotOptimize(folder.add(benchHomeworkItem(number++)).uid);
 }
 BENCHMARK(BM_AddItem)->Unit(benchmark::kMicrosecond);
 
