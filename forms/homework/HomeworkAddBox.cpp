@@ -1,5 +1,6 @@
 #include "forms/homework/HomeworkAddBox.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -34,13 +35,12 @@ void colourField(QWidget* field) {
 
 HomeworkAddBox::HomeworkAddBox(WindowPlatform& platform, QWidget* mainWindow, HomeworkBook& book,
                                DueDayRule dueDayFor)
-    : FramedWindow(platform, mainWindow, {380, 196}, FlatStyle::White,
-                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
-                    QStringLiteral("rightFrame")}),
-      m_book(book), m_dueDayFor(std::move(dueDayFor)) {
-    setObjectName(QStringLiteral("homeworkAddBox"));
-    setWindowTitle(QStringLiteral("Nowe zadanie domowe"));
-}
+    : FramedWindow(platform, mainWindow,
+                   {QStringLiteral("homeworkAddBox"),
+                    QStringLiteral("Nowe zadanie domowe"),
+                    {380, 196},
+                    FlatStyle::White}),
+      m_book(book), m_dueDayFor(std::move(dueDayFor)) {}
 
 void HomeworkAddBox::createControls() {
     titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Nowe zadanie domowe"), this);
@@ -56,6 +56,8 @@ void HomeworkAddBox::createControls() {
     subjectBox->setInsertPolicy(QComboBox::NoInsert);
     subjectBox->setGeometry(FieldLeft, 66, 200, 22);
     subjectBox->setAccessibleName(QStringLiteral("Przedmiot"));
+    subjectBox->lineEdit()->setAccessibleName(QStringLiteral("Przedmiot"));
+    subjectBox->view()->setAccessibleName(QStringLiteral("Lekcje tego dnia"));
     colourField(subjectBox);
     subjectLabel->setBuddy(subjectBox);
     connect(subjectBox, &QComboBox::currentTextChanged, this, &HomeworkAddBox::subjectChanged);

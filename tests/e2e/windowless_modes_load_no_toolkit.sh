@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The modes without a window load no toolkit library: every shared object the dynamic loader maps
-# for a run of --export-ics, --export-csv, --remind (with and without a session bus), --help and a
-# refused option, links and dlopen alike (LD_DEBUG=files; --remind reads a piece of homework in
-# zadania/ too), is checked against Qt Gui, Widgets and
-# Print Support, X11, xcb, OpenGL/EGL and the windowed program. The same check finds those libraries
-# in what the windowed program loads, so it cannot pass by matching nothing. Argument: the folder of
-# the built programs.
+# for a run of --export-ics, --export-csv, --remind (with and without a session bus), --merge-homework,
+# --help and a refused option, links and dlopen alike (LD_DEBUG=files; --remind reads a piece of
+# homework in zadania/ too), is checked against Qt Gui, Widgets and Print Support, X11, xcb,
+# OpenGL/EGL and the windowed program. The same check finds those libraries in what the windowed
+# program loads, so it cannot pass by matching nothing. Argument: the folder of the built programs.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,10 +23,14 @@ toolkit='libQt6(Gui|Widgets|PrintSupport|OpenGL|XcbQpa)|libX11|libxcb|libGL|libE
 # LD_DEBUG=files written to $1.*.
 loaded() { cat "$1".* | sed -n 's/.*file=\([^ ]*\).*/\1/p' | sort -u; }
 
+# The sync tool's conflict command gets two copies of one item: the phone's has another text.
+sed 's/wypracowanie/wypracowanie o zimie/' "$PROGRAM/zadania/e2e-zadanie.ics" >"$work/copy.ics"
+
 cases=(
     "--export-ics $work/out.ics|0"
     "--export-csv $work/out.csv|0"
     "--remind|0"
+    "--merge-homework $PROGRAM/zadania/e2e-zadanie.ics $work/copy.ics|0"
     "--help|0"
     "--zle|2"
 )
@@ -47,6 +50,8 @@ for case in "${cases[@]}"; do
     fi
 done
 grep -q 'BEGIN:VEVENT' "$work/out.ics" && [ -s "$work/out.csv" ] || fail "the exports wrote nothing"
+cmp -s "$PROGRAM/zadania/e2e-zadanie.ics" "$work/copy.ics" && grep -q 'z drugiej kopii' "$work/copy.ics" ||
+    fail "--merge-homework left the two copies apart"
 
 # --remind with the desktop's notification service on a private bus: Qt D-Bus, still no toolkit.
 start_xvfb # for dunst

@@ -4,7 +4,7 @@
 Walks the accessible tree of the main window and of each secondary window, opened by pressing its
 side-menu buttons through the accessibility interface's action; fails on a focusable control without
 a name, a control present in the tree though not shown, or a check box that does not tell whether it
-is ticked. Then presses "Wpis" -> "Najbliższy sprawdzian" and waits for its result box.
+is ticked (a closed drop-down's own list is its popup and counts as shown). Then presses "Wpis" -> "Najbliższy sprawdzian" and waits for its result box.
 Prints one line per window: its title and how many nodes it has.
 """
 import os
@@ -88,7 +88,9 @@ def problems_of(top):
             continue
         if states.contains(pyatspi.STATE_FOCUSABLE) and not node.name:
             problems.append("focusable without a name: " + path)
-        if role in CONTROL_ROLES and not states.contains(pyatspi.STATE_SHOWING):
+        # A closed drop-down's list is its popup: there, named, though not shown until it opens.
+        popup_of_combo = role == "list" and path.rsplit("/", 2)[-2].startswith("combo box:")
+        if role in CONTROL_ROLES and not states.contains(pyatspi.STATE_SHOWING) and not popup_of_combo:
             problems.append("present though not shown: " + path)
         if role == "check box" and not tells_ticked(node):
             problems.append("a check box that does not tell whether it is ticked: " + path)
@@ -146,6 +148,8 @@ SECONDARY = [
     ("Statystyki", "Sprawdziany", "Sprawdziany"),
     ("Statystyki", "Szukaj w dzienniku", "Szukaj w dzienniku"),
     ("Statystyki", "Eksport", "Eksport"),
+    ("Wpis", "Zadania domowe", "Zadania domowe"),
+    ("Wpis", "Dodaj zadanie", "Nowe zadanie domowe"),
 ]
 for main_button, item, title in SECONDARY:
     press(main, main_button)
