@@ -359,12 +359,16 @@ TEST(SideMenu, EveryCommandLeavesThePanelAsItWasAtRest) {
         const char* mainButton;
         const char* item;
     } commands[] = {
-        {"FlatButton17", "FlatButton18"}, {"FlatButton17", "FlatButton19"}, {"FlatButton17", "FlatButton21"},
-        {"FlatButton1", "FlatButton13"},  {"FlatButton1", "FlatButton14"},  {"FlatButton1", "FlatButton15"},
-        {"FlatButton1", "FlatButton16"},  {"FlatButton5", "FlatButton7"},   {"FlatButton5", "FlatButton8"},
-        {"FlatButton22", "FlatButton23"}, {"FlatButton22", "FlatButton29"}, {"FlatButton9", "FlatButton12"},
-        {"FlatButton9", "FlatButton11"},  {"FlatButton30", "FlatButton31"}, {"FlatButton30", "FlatButton32"},
-        {"FlatButton30", "FlatButton33"}, {"FlatButton30", "FlatButton34"},
+        {"FlatButton17", "FlatButton18"},   {"FlatButton17", "FlatButton19"},
+        {"FlatButton17", "FlatButton21"},   {"FlatButton1", "FlatButton13"},
+        {"FlatButton1", "FlatButton14"},    {"FlatButton1", "FlatButton15"},
+        {"FlatButton1", "FlatButton16"},    {"FlatButton5", "FlatButton7"},
+        {"FlatButton5", "FlatButton8"},     {"FlatButton22", "FlatButton23"},
+        {"FlatButton22", "FlatButton29"},   {"FlatButton9", "FlatButton12"},
+        {"FlatButton9", "FlatButton11"},    {"FlatButton30", "FlatButton31"},
+        {"FlatButton30", "FlatButton32"},   {"FlatButton30", "FlatButton33"},
+        {"FlatButton30", "FlatButton34"},   {"FlatButton17", "addHomeworkButton"},
+        {"FlatButton17", "homeworkButton"},
     };
     MenuHarness h;
     const QImage atRest = h.form->ppanel->grab().toImage();
