@@ -14,6 +14,11 @@ constexpr int FrameWidth = 3;
 
 } // namespace
 
+FrameNames standardFrameNames() {
+    return {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
+            QStringLiteral("rightFrame")};
+}
+
 FramedWindow::FramedWindow(WindowPlatform& platform, QWidget* mainWindow, QSize clientSize,
                            const QColor& background, const FrameNames& frameNames)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_platform(platform),
@@ -25,6 +30,12 @@ FramedWindow::FramedWindow(WindowPlatform& platform, QWidget* mainWindow, QSize 
     setPalette(colors);
     setAutoFillBackground(true);
     listOnlyVisibleControls(this);
+}
+
+FramedWindow::FramedWindow(WindowPlatform& platform, QWidget* mainWindow, const FramedWindowLook& look)
+    : FramedWindow(platform, mainWindow, look.clientSize, look.background, look.frameNames) {
+    setObjectName(look.objectName);
+    setWindowTitle(look.title);
 }
 
 // The frame lies beneath every control, as if laid first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 class WindowPlatform;
@@ -10,6 +11,20 @@ struct FrameNames {
     QString bottom;
     QString left;
     QString right;
+};
+
+// The frame panels' names of the windows added to the diary: topFrame, bottomFrame, leftFrame and
+// rightFrame.
+FrameNames standardFrameNames();
+
+// What a framed window is before its controls: its object name and title, its client size, its
+// background and the names of its frame panels.
+struct FramedWindowLook {
+    QString objectName;
+    QString title;
+    QSize clientSize;
+    QColor background;
+    FrameNames frameNames = standardFrameNames();
 };
 
 // A secondary window of the program: borderless, framed by four 3-pixel dark-blue panels, shown
@@ -25,6 +40,8 @@ public:
 
     FramedWindow(WindowPlatform& platform, QWidget* mainWindow, QSize clientSize, const QColor& background,
                  const FrameNames& frameNames);
+    // The window with its object name and title set as the look gives them.
+    FramedWindow(WindowPlatform& platform, QWidget* mainWindow, const FramedWindowLook& look);
 
     // Lays the frame and the controls now, if they are not laid yet.
     void ensureControlsBuilt();

@@ -43,3 +43,8 @@ public:
     // Applies the settings file again, after the settings window has stored it.
     virtual void ApplySettings() = 0;
 };
+
+// The window a secondary window given the screen is placed over; none without a screen.
+inline QWidget* screenWindowOf(DiaryScreen* screen) {
+    return screen != nullptr ? screen->screenWindow() : nullptr;
+}

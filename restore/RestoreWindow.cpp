@@ -34,12 +34,14 @@ QString quoted(const QString& name) {
 } // namespace
 
 RestoreWindow::RestoreWindow(WindowPlatform& platform)
-    : FramedWindow(platform, nullptr, {600, 410}, FlatStyle::SkyBlue,
-                   {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
-                    QStringLiteral("Panel4")}),
+    : FramedWindow(platform, nullptr,
+                   {QStringLiteral("Kopia"),
+                    QStringLiteral("Vardel - Kopia zapasowa"),
+                    {600, 410},
+                    FlatStyle::SkyBlue,
+                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
+                     QStringLiteral("Panel4")}}),
       m_lock(platform.programFolder()) {
-    setObjectName(QStringLiteral("Kopia"));
-    setWindowTitle(QStringLiteral("Vardel - Kopia zapasowa"));
 
     Title = makeLabel(QStringLiteral("Title"), QStringLiteral("Kopie zapasowe dziennika"), this, 12, 10, true,
                       FlatStyle::TitleBlue);

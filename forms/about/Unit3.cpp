@@ -24,12 +24,13 @@ const QString FiveBlanks = QStringLiteral("     ");
 } // namespace
 
 TOProgramie::TOProgramie(WindowPlatform& platform, QWidget* mainWindow)
-    : FramedWindow(platform, mainWindow, {415, 434}, FlatStyle::White,
-                   {QStringLiteral("Panel3"), QStringLiteral("Panel4"), QStringLiteral("Panel2"),
-                    QStringLiteral("Panel6")}) {
-    setObjectName(QStringLiteral("OProgramie"));
-    setWindowTitle(QStringLiteral("O programie..."));
-}
+    : FramedWindow(platform, mainWindow,
+                   {QStringLiteral("OProgramie"),
+                    QStringLiteral("O programie..."),
+                    {415, 434},
+                    FlatStyle::White,
+                    {QStringLiteral("Panel3"), QStringLiteral("Panel4"), QStringLiteral("Panel2"),
+                     QStringLiteral("Panel6")}}) {}
 
 void TOProgramie::createControls() {
     buildTop();

@@ -19,14 +19,9 @@
 #include "platform/WindowPlatform.h"
 
 ExportWindow::ExportWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {330, 226},
-                   FlatStyle::White,
-                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
-                    QStringLiteral("rightFrame")}),
-      m_screen(screen) {
-    setObjectName(QStringLiteral("exportWindow"));
-    setWindowTitle(QStringLiteral("Eksport"));
-}
+    : FramedWindow(platform, screenWindowOf(screen),
+                   {QStringLiteral("exportWindow"), QStringLiteral("Eksport"), {330, 226}, FlatStyle::White}),
+      m_screen(screen) {}
 
 void ExportWindow::createControls() {
     titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Eksport"), this);

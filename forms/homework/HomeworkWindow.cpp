@@ -44,14 +44,10 @@ QString stateText(const HomeworkItem& item, QDate today) {
 } // namespace
 
 HomeworkWindow::HomeworkWindow(WindowPlatform& platform, DiaryScreen* screen, HomeworkBook& book)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {560, 396},
-                   FlatStyle::White,
-                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
-                    QStringLiteral("rightFrame")}),
-      m_screen(screen), m_book(book) {
-    setObjectName(QStringLiteral("homeworkWindow"));
-    setWindowTitle(QStringLiteral("Zadania domowe"));
-}
+    : FramedWindow(
+          platform, screenWindowOf(screen),
+          {QStringLiteral("homeworkWindow"), QStringLiteral("Zadania domowe"), {560, 396}, FlatStyle::White}),
+      m_screen(screen), m_book(book) {}
 
 void HomeworkWindow::createControls() {
     titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Zadania domowe"), this);

@@ -15,11 +15,13 @@ const QString PlanFileMissingMessage =
 } // namespace
 
 TUstawPlanLekcji::TUstawPlanLekcji(WindowPlatform& platform, QWidget* mainWindow)
-    : FramedWindow(platform, mainWindow, {737, 343}, FlatStyle::White,
-                   {QStringLiteral("Panel2"), QStringLiteral("Panel3"), QStringLiteral("Panel1"),
-                    QStringLiteral("Panel6")}) {
-    setObjectName(QStringLiteral("UstawPlanLekcji"));
-    setWindowTitle(QStringLiteral("Ustaw Plan Lekcji"));
+    : FramedWindow(platform, mainWindow,
+                   {QStringLiteral("UstawPlanLekcji"),
+                    QStringLiteral("Ustaw Plan Lekcji"),
+                    {737, 343},
+                    FlatStyle::White,
+                    {QStringLiteral("Panel2"), QStringLiteral("Panel3"), QStringLiteral("Panel1"),
+                     QStringLiteral("Panel6")}}) {
     PlanFilePath = DataFiles::planPath(m_platform.programFolder());
     FormCreate();
 }

@@ -19,14 +19,14 @@ void setValue(QLabel* label, const QString& text) {
 } // namespace
 
 Tdrukuj_wpis::Tdrukuj_wpis(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {500, 465},
-                   FlatStyle::SkyBlue,
-                   {QStringLiteral("Panel8"), QStringLiteral("Panel9"), QStringLiteral("Panel7"),
-                    QStringLiteral("Panel6")}),
-      m_screen(screen) {
-    setObjectName(QStringLiteral("drukuj_wpis"));
-    setWindowTitle(QStringLiteral("Drukuj wpis"));
-}
+    : FramedWindow(platform, screenWindowOf(screen),
+                   {QStringLiteral("drukuj_wpis"),
+                    QStringLiteral("Drukuj wpis"),
+                    {500, 465},
+                    FlatStyle::SkyBlue,
+                    {QStringLiteral("Panel8"), QStringLiteral("Panel9"), QStringLiteral("Panel7"),
+                     QStringLiteral("Panel6")}}),
+      m_screen(screen) {}
 
 void Tdrukuj_wpis::createControls() {
     buildPaper();

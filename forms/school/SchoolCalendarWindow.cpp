@@ -80,13 +80,12 @@ int schoolYearOf(QDate today) {
 } // namespace
 
 SchoolCalendarWindow::SchoolCalendarWindow(WindowPlatform& platform, DiaryScreen* screen, QWidget* owner)
-    : FramedWindow(platform, owner, {420, 432}, FlatStyle::White,
-                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
-                    QStringLiteral("rightFrame")}),
-      m_screen(screen) {
-    setObjectName(QStringLiteral("schoolCalendarWindow"));
-    setWindowTitle(QStringLiteral("Kalendarz szkolny"));
-}
+    : FramedWindow(platform, owner,
+                   {QStringLiteral("schoolCalendarWindow"),
+                    QStringLiteral("Kalendarz szkolny"),
+                    {420, 432},
+                    FlatStyle::White}),
+      m_screen(screen) {}
 
 QString SchoolCalendarWindow::fileName() const {
     return SchoolSettings::path(m_platform.programFolder());

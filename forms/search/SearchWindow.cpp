@@ -18,14 +18,12 @@
 #include "platform/WindowPlatform.h"
 
 SearchWindow::SearchWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {560, 380},
-                   FlatStyle::White,
-                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
-                    QStringLiteral("rightFrame")}),
-      m_screen(screen) {
-    setObjectName(QStringLiteral("searchWindow"));
-    setWindowTitle(QStringLiteral("Szukaj w dzienniku"));
-}
+    : FramedWindow(platform, screenWindowOf(screen),
+                   {QStringLiteral("searchWindow"),
+                    QStringLiteral("Szukaj w dzienniku"),
+                    {560, 380},
+                    FlatStyle::White}),
+      m_screen(screen) {}
 
 SearchWindow::~SearchWindow() = default;
 

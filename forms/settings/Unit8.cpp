@@ -51,13 +51,14 @@ FlatPanel* makeEditFrame(const QString& name, const QRect& edit, QWidget* parent
 } // namespace
 
 TUstawienia::TUstawienia(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {366, 279},
-                   FlatStyle::SkyBlue,
-                   {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
-                    QStringLiteral("Panel4")}),
+    : FramedWindow(platform, screenWindowOf(screen),
+                   {QStringLiteral("Ustawienia"),
+                    QStringLiteral("Ustawienia"),
+                    {366, 279},
+                    FlatStyle::SkyBlue,
+                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
+                     QStringLiteral("Panel4")}}),
       m_screen(screen) {
-    setObjectName(QStringLiteral("Ustawienia"));
-    setWindowTitle(QStringLiteral("Ustawienia"));
     FormCreate();
 }
 

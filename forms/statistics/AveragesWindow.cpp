@@ -48,14 +48,10 @@ QString daysInText(QDate first, QDate last) {
 } // namespace
 
 AveragesWindow::AveragesWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {800, 486},
-                   FlatStyle::White,
-                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
-                    QStringLiteral("rightFrame")}),
-      m_screen(screen) {
-    setObjectName(QStringLiteral("averagesWindow"));
-    setWindowTitle(QStringLiteral("Średnie ocen"));
-}
+    : FramedWindow(
+          platform, screenWindowOf(screen),
+          {QStringLiteral("averagesWindow"), QStringLiteral("Średnie ocen"), {800, 486}, FlatStyle::White}),
+      m_screen(screen) {}
 
 void AveragesWindow::createControls() {
     titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Średnie ocen"), this);

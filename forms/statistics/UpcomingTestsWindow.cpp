@@ -22,13 +22,12 @@
 #include "platform/WindowPlatform.h"
 
 UpcomingTestsWindow::UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screen != nullptr ? screen->screenWindow() : nullptr, {460, 392},
-                   FlatStyle::White,
-                   {QStringLiteral("topFrame"), QStringLiteral("bottomFrame"), QStringLiteral("leftFrame"),
-                    QStringLiteral("rightFrame")}),
+    : FramedWindow(platform, screenWindowOf(screen),
+                   {QStringLiteral("upcomingTestsWindow"),
+                    QStringLiteral("Sprawdziany"),
+                    {460, 392},
+                    FlatStyle::White}),
       m_screen(screen) {
-    setObjectName(QStringLiteral("upcomingTestsWindow"));
-    setWindowTitle(QStringLiteral("Sprawdziany"));
     programPath = DataFiles::vardelPath(platform.programFolder());
     tellUserManager = [this](const QList<QStringList>& commands) { runUserManager(commands, this); };
 }
