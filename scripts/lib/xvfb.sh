@@ -65,16 +65,16 @@ end_program() {
 
 # Prints the id of the first visible window whose whole title is $1, waiting up to $2 seconds.
 wait_for_window() {
-    local title=$1 seconds=${2:-20} id i
-    for i in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until "${2:-20}" "the window $1" first_of_windows --name "^${1}\$" 2>/dev/null
+}
+
+# Prints the first of the visible windows that xdotool finds by the arguments given, less the window
+# named after "--except" (an id, before the rest); fails when there is none.
+first_of_windows() {
+    local other=none id
+    [ "$1" != --except ] || { other=$2 && shift 2; }
+    id=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "$other" | head -n 1) || true
+    [ -n "$id" ] && echo "$id"
 }
 
 # Presses Enter in every message box of the program ("Vardel") until the main window shows.
@@ -185,6 +185,24 @@ start_vardel() {
     }
 }
 
+# Starts the accessibility bus (start_accessibility_bus), then the Vardel of the folder $work
+# (start_vardel), so that `ui` finds its controls.
+start_vardel_for_ui() {
+    start_accessibility_bus && start_vardel
+}
+
+# Lays a quiet program folder from the build's folder $1 (lay_quiet_folder) and starts its Vardel for
+# `ui` (start_vardel_for_ui): the start of a test of the program as a pupil first meets it.
+start_quiet_vardel() {
+    lay_quiet_folder "$1" && start_vardel_for_ui
+}
+
+# Says why a test fails ($*) and ends it.
+fail() {
+    echo "$*"
+    exit 1
+}
+
 # --- Controls found by name on the accessibility bus ---
 
 # Runs the calling script again inside a session bus of its own, unless it already runs in one made
@@ -276,17 +294,8 @@ expect_end() {
 # Prints the id of the first visible message box ("Vardel") of the process $1 other than the window
 # $3, waiting up to $2 seconds.
 wait_for_box_of() {
-    local pid=$1 seconds=$2 other=${3:-none} id i
-    for i in $(seq $((seconds * 10))); do
-        id=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Vardel$' 2>/dev/null |
-            grep -vx "$other" | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until "$2" "a message box of $1" \
+        first_of_windows --except "${3:-none}" --all --pid "$1" --name '^Vardel$' 2>/dev/null
 }
 
 # Waits up to $2 seconds (10 unless given) until the window $1 is no longer visible.
@@ -330,6 +339,16 @@ diary_record() {
 # Today's record with the test subject $1.
 today_entry() {
     diary_record "$(date +%Y-%m-%d)" "$1"
+}
+
+# Fails, saying so and showing the file's start, unless $work/dane.ekd holds exactly today's record
+# with the test subject $1 (today_entry), byte for byte.
+expect_today_entry() {
+    today_entry "$1" >"$work/expected.ekd"
+    cmp "$work/expected.ekd" "$work/dane.ekd" && return 0
+    echo "dane.ekd differs from today's entry with \"$1\":"
+    od -Ad -c "$work/dane.ekd" | head -n 5
+    return 1
 }
 
 # Every file and folder under $1, each file with its checksum: compared before and after a run, it

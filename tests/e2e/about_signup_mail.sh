@@ -17,9 +17,8 @@ printf '%s' "\$1" >"$work/opened.tmp" && mv "$work/opened.tmp" "$work/opened"
 STANDIN
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
-start_accessibility_bus
 
-start_vardel || exit 1
+start_vardel_for_ui || exit 1
 ui press 'Vardel - Wersja 3.0' 'push button' Pomoc # its sub-menu opens
 ui press 'Vardel - Wersja 3.0' 'push button' 'O programie'
 wait_for_window 'O programie\.\.\.' 10 >/dev/null || { echo "the About window did not show"; exit 1; }

@@ -9,7 +9,6 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
 source "$here/lib/averages.sh"
 in_own_session_bus "$0" "$@"
 
@@ -35,8 +34,7 @@ EOF
     diary_records record "$march" --lesson Matematyka '2' --lesson Fizyka '4.5'
 } >"$work/dane.ekd"
 cp "$work/dane.ekd" "$work/expected.ekd"
-start_accessibility_bus
-start_vardel || exit 1
+start_vardel_for_ui || exit 1
 
 ui press 'Vardel - Wersja 3.0' 'push button' Statystyki # its sub-menu opens
 ui press 'Vardel - Wersja 3.0' 'push button' 'Średnie ocen'

@@ -7,21 +7,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 in_own_session_bus "$0" "$@"
 
-lay_quiet_folder "$1"
-start_accessibility_bus
-start_vardel || exit 1
+start_quiet_vardel "$1" || exit 1
 
 subject='Język polski'
 type_into 'Vardel - Wersja 3.0' Sprawdzian "$subject" || exit 1
 ui press 'Vardel - Wersja 3.0' 'push button' 'Zamknij program' # the close symbol of the title bar
 expect_end "$vardel" 10 0 "the program, closed with its close symbol," || exit 1
 
-today_entry "$subject" >"$work/expected.ekd"
-if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
-    echo "dane.ekd differs from today's entry with the typed subject:"
-    od -Ad -c "$work/dane.ekd" | head -n 5
-    exit 1
-fi
+expect_today_entry "$subject" || exit 1
 if [ ! -f "$work/Notatki.ekd" ] || [ -s "$work/Notatki.ekd" ]; then
     echo "the empty notes pad was not stored as an empty Notatki.ekd"
     exit 1

@@ -8,7 +8,6 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
 source "$here/lib/remind.sh"
 
 lay_program_folder "$1"

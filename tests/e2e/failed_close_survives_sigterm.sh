@@ -49,12 +49,7 @@ rmdir "$work/Notatki.ekd"
 ui press 'Vardel - Wersja 3.0' 'push button' Koniec # again
 expect_end "$vardel" 10 0 "the program, closed with \"Koniec\" once the notes could be stored," || exit 1
 
-today_entry "$subject" >"$work/expected.ekd"
-if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
-    echo "dane.ekd differs from today's entry with \"$subject\":"
-    od -Ad -c "$work/dane.ekd" | head -n 3
-    exit 1
-fi
+expect_today_entry "$subject" || exit 1
 [ -f "$work/Notatki.ekd" ] && [ ! -L "$work/Notatki.ekd" ] ||
     { echo "Notatki.ekd is not a regular file after the close"; exit 1; }
 if ! cmp <(printf '%s' "$note") "$work/Notatki.ekd"; then

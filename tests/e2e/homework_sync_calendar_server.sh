@@ -9,7 +9,6 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
 source "$here/lib/caldav.sh"
 in_own_session_bus "$0" "$@"
 
@@ -109,8 +108,7 @@ day = b"".join(bytes([len(s)]) + s.ljust(20, b"\0") for s in (n.encode("cp1250")
 sys.stdout.buffer.write(day * 5)' "${lessons[@]}" >"$work/plan.ekd"
 mkdir "$work/zadania"
 write_sync_config "$work/vdirsyncer.conf" "$work"
-start_accessibility_bus
-start_vardel || exit 1
+start_vardel_for_ui || exit 1
 wait_until 10 "the old test in kalendarz/" test -e "$work/kalendarz/${old//-/}-sprawdzian@vardel.ics" ||
     { echo "the diary's test of $old was not mirrored into kalendarz/ at the start"; exit 1; }
 vdirsyncer_run "$work/vdirsyncer.conf" discover

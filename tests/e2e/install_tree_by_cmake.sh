@@ -9,7 +9,6 @@ export LC_ALL=C.UTF-8
 built=$1
 here=$(cd "$(dirname "$0")" && pwd)
 root="$here/../.."
-source "$root/scripts/lib/xvfb.sh"
 source "$here/lib/remind.sh"
 
 make_work_folder

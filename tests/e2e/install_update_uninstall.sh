@@ -14,7 +14,6 @@ source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/quiet-start.sh"
 
 make_work_folder
-fail() { echo "$*"; exit 1; }
 
 export HOME="$work/home dir" # a blank in the path, as a pupil's name may bring
 unset XDG_DATA_HOME

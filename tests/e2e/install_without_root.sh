@@ -19,7 +19,6 @@ fresh=false
 [ "${1:-}" = --fresh ] && fresh=true
 
 make_work_folder
-fail() { echo "$*"; exit 1; }
 if ! $fresh && [ ! -f "$root/build/CMakeCache.txt" ]; then
     echo "skipped: no build/ to copy (scripts/test builds it; --fresh needs none)"
     exit 0

@@ -9,9 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 in_own_session_bus "$0" "$@"
 
-lay_quiet_folder "$1"
-start_accessibility_bus
-start_vardel || exit 1
+start_quiet_vardel "$1" || exit 1
 main='Vardel - Wersja 3.0'
 tomorrow=$(date -d tomorrow +%Y-%m-%d)
 months=(styczeń luty marzec kwiecień maj czerwiec lipiec sierpień wrzesień październik listopad grudzień)

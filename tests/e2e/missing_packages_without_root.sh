@@ -11,7 +11,6 @@ source "$root/scripts/lib/xvfb.sh"
 source "$root/scripts/lib/unprivileged.sh"
 
 make_work_folder
-fail() { echo "$*"; exit 1; }
 make_path_without_sudo
 mkdir -p "$work/repo" "$work/home"
 cp -r "$root/scripts" "$root/resources" "$work/repo/" # the user's own copy, wherever the real one lives

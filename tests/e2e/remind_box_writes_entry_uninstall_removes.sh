@@ -20,7 +20,6 @@ in_own_session_bus "$0" "$@"
 
 make_work_folder
 start_accessibility_bus
-fail() { echo "$*"; exit 1; }
 export HOME="$work/dom Łucji"
 unset XDG_DATA_HOME XDG_CONFIG_HOME
 mkdir -p "$HOME"

@@ -13,8 +13,7 @@ in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 cp "$work/Ustawienia/Ustawienia.ini" "$work/settings-before.ini"
-start_accessibility_bus
-start_vardel || exit 1
+start_vardel_for_ui || exit 1
 
 main='Vardel - Wersja 3.0'
 ui press "$main" 'push button' Inne # its sub-menu opens

@@ -11,8 +11,7 @@ in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 { today_entry 'Fizyka'; diary_record 2004-02-10 'Żółw błotny'; diary_record 2003-11-20 'Historia'; } >"$work/dane.ekd"
-start_accessibility_bus
-start_vardel || exit 1
+start_vardel_for_ui || exit 1
 
 main='Vardel - Wersja 3.0'
 ui press "$main" 'push button' Statystyki # its sub-menu opens

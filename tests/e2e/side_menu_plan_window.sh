@@ -11,8 +11,7 @@ in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 head -c 840 /dev/zero >"$work/plan.ekd"
-start_accessibility_bus
-start_vardel || exit 1
+start_vardel_for_ui || exit 1
 
 # The side menu as the pointer reaches it, at its places (the side panel starts at (567, 28): "Inne"
 # at its top 144, its sub-menu from 165 down): the pointer on "Inne" opens the sub-menu, and a click

@@ -16,8 +16,7 @@ sed -i 's/^Opoznienie=.*\r$/Opoznienie=2000000000\r/; s/^Animacja=.*\r$/Animacja
 grep -q $'^Opoznienie=2000000000\r$' "$settings" && grep -q $'^Animacja=0\r$' "$settings" ||
     { echo "the menu settings were not changed"; exit 1; }
 
-start_accessibility_bus
-start_vardel || exit 1
+start_vardel_for_ui || exit 1
 
 subject='Geografia'
 type_into 'Vardel - Wersja 3.0' Sprawdzian "$subject" || exit 1
@@ -33,10 +32,5 @@ kill -0 "$vardel" 2>/dev/null || { echo "the program ended while its sub-menu op
 kill -TERM "$vardel"
 expect_end "$vardel" 5 0 "the program, sent SIGTERM while its sub-menu opened," || exit 1
 
-today_entry "$subject" >"$work/expected.ekd"
-if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
-    echo "dane.ekd differs from today's entry with \"$subject\":"
-    od -Ad -c "$work/dane.ekd" | head -n 3
-    exit 1
-fi
+expect_today_entry "$subject" || exit 1
 echo "SIGTERM during the sub-menu's opening stored today's entry with \"$subject\" and ended the program"

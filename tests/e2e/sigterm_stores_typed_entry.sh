@@ -8,9 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 in_own_session_bus "$0" "$@"
 
-lay_quiet_folder "$1"
-start_accessibility_bus
-start_vardel || exit 1
+start_quiet_vardel "$1" || exit 1
 
 subject='Matematyka'
 note='ćwiczenie 5, strona 42'
@@ -21,12 +19,7 @@ expect_end "$vardel" 10 0 "the program, after SIGTERM," || exit 1
 
 size=$(stat -c %s "$work/dane.ekd")
 [ "$size" -eq 666 ] || { echo "dane.ekd is $size bytes, not one record"; exit 1; }
-today_entry "$subject" >"$work/expected.ekd"
-if ! cmp "$work/expected.ekd" "$work/dane.ekd"; then
-    echo "dane.ekd is not today's entry with \"$subject\":"
-    od -Ad -c "$work/dane.ekd" | head -n 3
-    exit 1
-fi
+expect_today_entry "$subject" || exit 1
 printf '%s' "$note" | iconv -f UTF-8 -t WINDOWS-1250 >"$work/expected-notes"
 if ! cmp "$work/expected-notes" "$work/Notatki.ekd"; then
     echo "Notatki.ekd does not hold the typed note in Windows-1250:"

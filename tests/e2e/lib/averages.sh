@@ -1,4 +1,7 @@
-# Shared by the end-to-end scripts of the averages window "Średnie ocen".
+# Shared by the end-to-end scripts of the averages window "Średnie ocen"; sourcing it sources
+# scripts/lib/xvfb.sh too.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh"
 
 # Closes the window (its id $1) with "Zamknij", the diary $work/dane.ekd byte for byte
 # $work/expected.ekd before and after; says what went wrong and fails otherwise.

@@ -1,6 +1,8 @@
 # A calendar server (Radicale) and the sync tool (vdirsyncer) for the end-to-end tests, in the
-# test's folder $work; sourced after scripts/lib/xvfb.sh (wait_until, make_work_folder). The items
-# are read with tests/e2e/lib/caldav.py (python3-icalendar).
+# test's folder $work; sourcing it sources scripts/lib/xvfb.sh too (wait_until, make_work_folder). The
+# items are read with tests/e2e/lib/caldav.py (python3-icalendar).
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh"
 
 CALDAV_USER=uczen
 

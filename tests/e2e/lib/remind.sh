@@ -1,5 +1,8 @@
 # Shared by the tests/e2e/remind_*.sh scripts: a diary laid by Python, the program's folder, a private
-# session bus with no service files (nothing is started on demand) and Debian's dunst on it.
+# session bus with no service files (nothing is started on demand) and Debian's dunst on it. Sourcing
+# it sources scripts/lib/xvfb.sh too.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh"
 
 # Writes the diary $1 of the days given after it, each "key|test|quiz 1|quiz 2", in that order.
 write_diary() {
@@ -40,11 +43,6 @@ lay_program_folder() {
     mkdir "$PROGRAM"
     copy_programs "$1" "$PROGRAM" Vardel
     prepare_quiet_start "$PROGRAM"
-}
-
-fail() {
-    echo "$*"
-    exit 1
 }
 
 # Writes the configuration of a private session bus to the file $1: anyone of this user may own any
