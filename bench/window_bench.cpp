@@ -1,23 +1,31 @@
 // The program's own work on its real windows, under Qt's offscreen platform with the test desktop:
-// a day change on a full diary against the raw atomic write of the same bytes, the nearest-test
-// search with its progress bar, loading a day's subjects, opening the largest sub-menu, and creating
+// a day change on a full diary against the raw atomic write of the same bytes, a day change with a
+// test typed with and without the tests' calendar folder following it, the nearest-test search with
+// its progress bar, loading a day's subjects, opening the largest sub-menu, and creating
 // the five windows at start-up.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "bench/BenchFolder.h"
 #include "controls/FlatButton.h"
+#include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatStyle.h"
 #include "controls/ProgramStyle.h"
 #include "diary/DiaryStats.h"
+#include "diary/TestsCalendar.h"
 #include "forms/statistics/AveragesCount.h"
+#include "homework/TestsMirror.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFiles.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -67,6 +75,75 @@ void BM_RawAtomicWriteOfAFullDiary(benchmark::State& state) {
         replaceFileAtomically(path, [&](QIODevice& out) { writeAllBytes(out, bytes); });
 }
 BENCHMARK(BM_RawAtomicWriteOfAFullDiary)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void copyFiles(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+}
+
+// The windows following their folders as the program starts them once the main window shows: zadania/
+// read (there is none) and kalendarz/ brought up to the diary, then every stored day mirrored there.
+// The bench folder's first start writes some 3,300 files, each flushed to disk, which takes seconds:
+// it is done once a run and its kalendarz/ copied into the later benches' folders, whose start then
+// finds the folder synced, as a pupil's daily start does.
+bool followFolders(BenchWindows& w) {
+    static QTemporaryDir firstStart;
+    const QString synced = firstStart.filePath(QStringLiteral("kalendarz"));
+    const QString calendar = DataFiles::testsCalendarFolder(w.platform.programFolder());
+    const bool laid = QDir(synced).exists();
+    if (laid)
+        copyFiles(synced, calendar);
+    w.windows->startFollowingFolders();
+    if (!QTest::qWaitFor([&] { return w.windows->testsMirror != nullptr; }, 10 * 60 * 1000))
+        return false;
+    if (!laid)
+        copyFiles(calendar, synced);
+    return true;
+}
+
+// Storing a day with a test typed: the round of BM_DayChangeFullDiary with a test typed on each day
+// before the next one is chosen, its subject changing from round to round, so that every store
+// changes its day's test. Argument 1: the windows follow their folders as the program wires them, and
+// each store also writes the test's file in kalendarz/; 0: the same typing and stores without the
+// mirror. Target: 1 within 1.3 times 0.
+void BM_DayChangeWithATestTyped(benchmark::State& state) {
+    BenchWindows w(DiaryTable::SlotCount - 2);
+    const bool mirrored = state.range(0) == 1;
+    if (mirrored && !followFolders(w)) {
+        state.SkipWithError("the folders were not followed");
+        return;
+    }
+    w.chooseDay(StoredDayA);
+    QString subject;
+    for (auto _ : state) {
+        subject = subject == QStringLiteral("Chemia") ? QStringLiteral("Fizyka") : QStringLiteral("Chemia");
+        for (const QString& key : {NewDayC, StoredDayB, NewDayD, StoredDayA}) {
+            w.form->entryEditor().testField()->setText(subject);
+            w.chooseDay(key);
+        }
+        state.PauseTiming();
+        for (int k : {DiaryTable::SlotCount - 1, DiaryTable::SlotCount})
+            w.form->DiaryTable.edit(k, [](TDiaryEntry& entry) { entry.bytes.fill(0); });
+        w.form->EntryCount = w.form->DiaryTable.CountEntries();
+        state.ResumeTiming();
+    }
+    if (!w.platform.messages.isEmpty() || !w.platform.errors.isEmpty())
+        state.SkipWithError("a day change reported something");
+    // The last day stored, D, has its test's file holding the last subject typed; without the mirror
+    // there is no folder.
+    const QString calendar = DataFiles::testsCalendarFolder(w.platform.programFolder());
+    QFile lastTest(QDir(calendar).filePath(
+        testEventUid(QDate::fromString(NewDayD, Qt::ISODate), DiaryField::TestSubject) +
+        QStringLiteral(".ics")));
+    const bool followed = lastTest.open(QIODevice::ReadOnly) && lastTest.readAll().contains(subject.toUtf8());
+    if (mirrored ? !followed : QDir(calendar).exists())
+        state.SkipWithError(mirrored ? "kalendarz/ did not follow the stored days"
+                                     : "kalendarz/ was written");
+    state.counters["per_day_change"] =
+        benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DayChangeWithATestTyped)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the pupil waits for: 400 lookups with the bar repainted every fourth step. Argument: the
 // number of entries (a full diary without a test in the coming year, or none).
