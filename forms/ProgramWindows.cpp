@@ -55,7 +55,10 @@ void ProgramWindows::startFollowingFolders() {
         testsMirror = std::make_unique<TestsMirror>(DataFiles::testsCalendarFolder(folder),
                                                     Reminders::eveningHour(DataFiles::settingsPath(folder)));
         syncTestsMirror([this] {
-            testsMirror->syncAll(DiaryStats::everyDay(Form1->DiaryTable, m_platform.regionalSettings()));
+            const TestsMirror::Report report =
+                testsMirror->syncAll(DiaryStats::everyDay(Form1->DiaryTable, m_platform.regionalSettings()));
+            homeworkBook->setCalendarFolderNote(
+                leftAloneFilesNote(QStringLiteral("kalendarz"), report.leftAlone));
         });
         Form1->setEntryStoredListener([this](QDate day, const TDiaryEntry* stored) {
             syncTestsMirror([&] { testsMirror->syncDay(day, stored); });

@@ -27,18 +27,25 @@ bool shownBefore(const HomeworkItem& a, const HomeworkItem& b) {
 }
 
 QString leftAloneNoteOf(const HomeworkFolder::Contents& contents) {
-    QStringList parts;
-    if (!contents.problem.isEmpty())
-        parts << QStringLiteral("folderu zadań nie udało się odczytać (%1)").arg(contents.problem);
-    for (const LeftAloneFile& file : contents.leftAlone)
-        parts << QStringLiteral("%1 (%2)").arg(file.fileName, file.reason);
-    if (parts.isEmpty())
-        return QString();
-    return QStringLiteral("Pominięte pliki w folderze zadania: ") + parts.join(QStringLiteral("; ")) +
-           QLatin1Char('.');
+    QString note = leftAloneFilesNote(QStringLiteral("zadania"), contents.leftAlone);
+    if (contents.problem.isEmpty())
+        return note;
+    const QString problem =
+        QStringLiteral("Folderu zadania nie udało się odczytać (%1).").arg(contents.problem);
+    return note.isEmpty() ? problem : problem + QLatin1Char(' ') + note;
 }
 
 } // namespace
+
+QString leftAloneFilesNote(const QString& folderName, const std::vector<LeftAloneFile>& files) {
+    if (files.empty())
+        return QString();
+    QStringList parts;
+    for (const LeftAloneFile& file : files)
+        parts << QStringLiteral("%1 (%2)").arg(file.fileName, file.reason);
+    return QStringLiteral("Pominięte pliki w folderze %1: ").arg(folderName) +
+           parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
 
 HomeworkBook::HomeworkBook(const QString& folderPath, QObject* parent)
     : QObject(parent), m_folderPath(folderPath), m_folder(std::make_unique<HomeworkFolder>(folderPath)) {
@@ -78,6 +85,21 @@ void HomeworkBook::reload() {
     if (m_loaded)
         follow();
     m_loaded = true;
+    Q_EMIT changed();
+}
+
+QString HomeworkBook::leftAloneNote() const {
+    if (m_calendarFolderNote.isEmpty())
+        return m_leftAloneNote;
+    if (m_leftAloneNote.isEmpty())
+        return m_calendarFolderNote;
+    return m_leftAloneNote + QLatin1Char(' ') + m_calendarFolderNote;
+}
+
+void HomeworkBook::setCalendarFolderNote(const QString& note) {
+    if (note == m_calendarFolderNote)
+        return;
+    m_calendarFolderNote = note;
     Q_EMIT changed();
 }
 

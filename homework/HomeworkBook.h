@@ -23,6 +23,10 @@
 
 class HomeworkFolder;
 class QFileSystemWatcher;
+struct LeftAloneFile;
+
+// "Pominięte pliki w folderze <name>: a.tmp (plik tymczasowy lub ukryty); …." — "" without files.
+QString leftAloneFilesNote(const QString& folderName, const std::vector<LeftAloneFile>& files);
 
 class HomeworkBook : public QObject {
     Q_OBJECT
@@ -41,8 +45,10 @@ public:
     const HomeworkItem* find(const QString& uid) const;
     // The items given on `day` or due on it.
     std::vector<HomeworkItem> givenOrDueOn(QDate day) const;
-    // One quiet Polish line naming the files left alone, "" when there are none.
-    QString leftAloneNote() const { return m_leftAloneNote; }
+    // One quiet Polish line naming the files left alone, "" when there are none; the tests' calendar
+    // folder's left-alone files follow the homework folder's (setCalendarFolderNote).
+    QString leftAloneNote() const;
+    void setCalendarFolderNote(const QString& note);
 
     // The writes; each throws FileError with the reason for the pupil, the book then read again.
     HomeworkItem add(HomeworkItem item);
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<HomeworkFolder> m_folder;
     std::vector<HomeworkItem> m_items;
     QString m_leftAloneNote;
+    QString m_calendarFolderNote;
     bool m_loaded = false;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_reloadSoon; // folds a burst of the watcher's signals into one reading

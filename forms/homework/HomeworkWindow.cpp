@@ -79,7 +79,7 @@ void HomeworkWindow::createControls() {
     showDoneBox = new FlatCheckBox(QStringLiteral("showDoneBox"), QStringLiteral("Pokaż zrobione"), this);
     showDoneBox->setGeometry(10, 300, 200, 17);
     showDoneBox->setBorderColor(FlatStyle::TitleBlue);
-    connect(showDoneBox, &QCheckBox::clicked, this, &HomeworkWindow::showItems);
+    connect(showDoneBox, &QCheckBox::toggled, this, &HomeworkWindow::showItems); // also a screen reader's toggle
 
     leftAloneLabel = makeLabel(QStringLiteral("leftAloneLabel"), QString(), this, 10, 322);
     leftAloneLabel->setWordWrap(true);

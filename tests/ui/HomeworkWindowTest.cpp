@@ -145,6 +145,11 @@ TEST(HomeworkWindow, SpaceTicksDeleteRemovesAndUndoBringsBack) {
                      EXPECT_TRUE(ticked.contains("SEQUENCE:1"));
                      QTest::mouseClick(h.list().showDoneBox, Qt::LeftButton, {}, {5, 8});
                      EXPECT_EQ(h.rowTexts(3), strings({"po terminie", "zrobione"}));
+                     // A screen reader's toggle (no click) changes the list as well.
+                     h.list().showDoneBox->toggle();
+                     EXPECT_EQ(h.rowTexts(1), strings({"Chemia"}));
+                     h.list().showDoneBox->toggle();
+                     EXPECT_EQ(h.rowTexts(1), strings({"Chemia", "Fizyka"}));
 
                      table->setCurrentCell(0, 0);
                      QTest::keyClick(table, Qt::Key_Delete);
@@ -199,4 +204,24 @@ TEST(HomeworkWindow, AStoredTestIsAnEventInTheCalendarFolderUntilItIsCleared) {
     h.form->storeEntryNow();
     EXPECT_FALSE(QFile::exists(event));
     EXPECT_TRUE(h.platform.errors.isEmpty());
+}
+
+// A file in the tests' calendar folder that is not one of the diary's events stays as it was and is
+// named under the homework list, after the homework folder's own.
+TEST(HomeworkWindow, FilesLeftAloneInTheCalendarFolderAreNamedToo) {
+    HomeworkHarness h;
+    QDir().mkpath(h.folder.filePath(QStringLiteral("kalendarz")));
+    const QString foreign = h.folder.filePath(QStringLiteral("kalendarz/urodziny.ics"));
+    writeFileBytes(foreign, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    h.restart();
+    h.windows->startFollowingFolders();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.book().leftAloneNote().isEmpty(); }));
+    h.whileModal([&] { h.form->showHomework(); },
+                 [&](QDialog&) {
+                     const QString note = h.list().leftAloneLabel->text();
+                     EXPECT_TRUE(note.startsWith(
+                         QStringLiteral("Pominięte pliki w folderze kalendarz: urodziny.ics (")))
+                         << note.toStdString();
+                 });
+    EXPECT_EQ(readFileBytes(foreign), QByteArray("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"));
 }
