@@ -43,16 +43,18 @@ struct BenchWindows : MainWindowHarness {
     }
 };
 
-// One day change is the whole path a pupil's click takes: the day on screen is stored (the 2 MB file
-// rewritten atomically) and the chosen day shown, with the plan's lessons for a new school day. The
-// round A -> C -> B -> D stores and shows two stored days and two new ones; the two new entries are
-// taken out of the table again between rounds, so that every round is the same.
-void BM_DayChangeFullDiary(benchmark::State& state) {
-    BenchWindows w(DiaryTable::SlotCount - 2);
+// Rounds of day changes A -> C -> B -> D -> A, each a pupil's click: the day on screen is stored (the
+// 2 MB file rewritten atomically) and the chosen day shown, with the plan's lessons for a new school
+// day; `beforeChange` runs on the day on screen before each. The two new entries are taken out of the
+// table again between rounds, so that every round is the same. Counter: the time of one day change.
+template <typename BeforeChange>
+void dayChangeRounds(benchmark::State& state, BenchWindows& w, BeforeChange beforeChange) {
     w.chooseDay(StoredDayA);
     for (auto _ : state) {
-        for (const QString& key : {NewDayC, StoredDayB, NewDayD, StoredDayA})
+        for (const QString& key : {NewDayC, StoredDayB, NewDayD, StoredDayA}) {
+            beforeChange();
             w.chooseDay(key);
+        }
         state.PauseTiming();
         for (int k : {DiaryTable::SlotCount - 1, DiaryTable::SlotCount})
             w.form->DiaryTable.edit(k, [](TDiaryEntry& entry) { entry.bytes.fill(0); });
@@ -63,6 +65,13 @@ void BM_DayChangeFullDiary(benchmark::State& state) {
         state.SkipWithError("a day change reported something");
     state.counters["per_day_change"] =
         benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One day change is the whole path a pupil's click takes; the round stores and shows two stored days
+// and two new ones.
+void BM_DayChangeFullDiary(benchmark::State& state) {
+    BenchWindows w(DiaryTable::SlotCount - 2);
+    dayChangeRounds(state, w, [] {});
 }
 BENCHMARK(BM_DayChangeFullDiary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -114,22 +123,14 @@ void BM_DayChangeWithATestTyped(benchmark::State& state) {
         state.SkipWithError("the folders were not followed");
         return;
     }
-    w.chooseDay(StoredDayA);
     QString subject;
-    for (auto _ : state) {
-        subject = subject == QStringLiteral("Chemia") ? QStringLiteral("Fizyka") : QStringLiteral("Chemia");
-        for (const QString& key : {NewDayC, StoredDayB, NewDayD, StoredDayA}) {
-            w.form->entryEditor().testField()->setText(subject);
-            w.chooseDay(key);
-        }
-        state.PauseTiming();
-        for (int k : {DiaryTable::SlotCount - 1, DiaryTable::SlotCount})
-            w.form->DiaryTable.edit(k, [](TDiaryEntry& entry) { entry.bytes.fill(0); });
-        w.form->EntryCount = w.form->DiaryTable.CountEntries();
-        state.ResumeTiming();
-    }
-    if (!w.platform.messages.isEmpty() || !w.platform.errors.isEmpty())
-        state.SkipWithError("a day change reported something");
+    int changes = 0;
+    dayChangeRounds(state, w, [&] {
+        if (changes++ % 4 == 0)
+            subject =
+                subject == QStringLiteral("Chemia") ? QStringLiteral("Fizyka") : QStringLiteral("Chemia");
+        w.form->entryEditor().testField()->setText(subject);
+    });
     // The last day stored, D, has its test's file holding the last subject typed; without the mirror
     // there is no folder.
     const QString calendar = DataFiles::testsCalendarFolder(w.platform.programFolder());
