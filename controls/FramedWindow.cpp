@@ -19,6 +19,11 @@ FrameNames standardFrameNames() {
             QStringLiteral("rightFrame")};
 }
 
+FrameNames panelFrameNames(int top, int bottom, int left, int right) {
+    const auto panel = [](int number) { return QStringLiteral("Panel%1").arg(number); };
+    return {panel(top), panel(bottom), panel(left), panel(right)};
+}
+
 FramedWindow::FramedWindow(WindowPlatform& platform, QWidget* mainWindow, QSize clientSize,
                            const QColor& background, const FrameNames& frameNames)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), m_platform(platform),
@@ -67,10 +72,6 @@ void FramedWindow::setVisible(bool visible) {
     if (visible)
         ensureControlsBuilt();
     QDialog::setVisible(visible);
-}
-
-void FramedWindow::addDragHandle(QWidget* handle) {
-    handle->installEventFilter(this);
 }
 
 void FramedWindow::showEvent(QShowEvent* event) {

@@ -16,6 +16,8 @@ struct FrameNames {
 // The frame panels' names of the windows added to the diary: topFrame, bottomFrame, leftFrame and
 // rightFrame.
 FrameNames standardFrameNames();
+// The frame panels' names of the first windows, "Panel" and a number: Panel<top>, Panel<bottom>, ...
+FrameNames panelFrameNames(int top, int bottom, int left, int right);
 
 // What a framed window is before its controls: its object name and title, its client size, its
 // background and the names of its frame panels.
@@ -54,8 +56,12 @@ protected:
     // constructor leaves this empty.
     virtual void createControls() {}
 
-    // A left-button press on the handle starts dragging the window, as on the bare background.
-    void addDragHandle(QWidget* handle);
+    // A left-button press on the handle starts dragging the window, as on the bare background. Gives
+    // the handle back.
+    template <class Handle> Handle* addDragHandle(Handle* handle) {
+        handle->installEventFilter(this);
+        return handle;
+    }
 
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

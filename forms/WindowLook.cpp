@@ -38,8 +38,9 @@ void styleReadOnlyTable(QTableView* table, const QString& name, const QRect& pla
                  FlatStyle::cssColor(FlatStyle::GridBlue)));
 }
 
-QLabel* makeLargeTitle(const QString& name, const QString& caption, QWidget* parent) {
-    QLabel* title = makeLabel(name, caption, parent, 12, 8, true, FlatStyle::TitleBlue);
+QLabel* makeLargeTitle(QWidget* window) {
+    QLabel* title = makeLabel(QStringLiteral("titleLabel"), window->windowTitle(), window, 12, 8, true,
+                              FlatStyle::TitleBlue);
     title->setFont(FlatStyle::programFont(22, true));
     title->adjustSize();
     return title;

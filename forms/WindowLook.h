@@ -16,5 +16,5 @@ QTableWidget* makeReadOnlyTable(const QString& name, const QStringList& headings
                                 const QRect& place);
 // The same look for a view of a model of its own.
 void styleReadOnlyTable(QTableView* table, const QString& name, const QRect& place);
-// The window's title: large bold letters in the title blue.
-QLabel* makeLargeTitle(const QString& name, const QString& caption, QWidget* parent);
+// The window's title, titleLabel: its windowTitle() in large bold letters in the title blue.
+QLabel* makeLargeTitle(QWidget* window);

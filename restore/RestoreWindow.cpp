@@ -35,12 +35,8 @@ QString quoted(const QString& name) {
 
 RestoreWindow::RestoreWindow(WindowPlatform& platform)
     : FramedWindow(platform, nullptr,
-                   {QStringLiteral("Kopia"),
-                    QStringLiteral("Vardel - Kopia zapasowa"),
-                    {600, 410},
-                    FlatStyle::SkyBlue,
-                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
-                     QStringLiteral("Panel4")}}),
+                   {QStringLiteral("Kopia"), QStringLiteral("Vardel - Kopia zapasowa"), QSize(600, 410),
+                    FlatStyle::SkyBlue, panelFrameNames(1, 2, 3, 4)}),
       m_lock(platform.programFolder()) {
 
     Title = makeLabel(QStringLiteral("Title"), QStringLiteral("Kopie zapasowe dziennika"), this, 12, 10, true,

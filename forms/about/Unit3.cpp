@@ -25,12 +25,8 @@ const QString FiveBlanks = QStringLiteral("     ");
 
 TOProgramie::TOProgramie(WindowPlatform& platform, QWidget* mainWindow)
     : FramedWindow(platform, mainWindow,
-                   {QStringLiteral("OProgramie"),
-                    QStringLiteral("O programie..."),
-                    {415, 434},
-                    FlatStyle::White,
-                    {QStringLiteral("Panel3"), QStringLiteral("Panel4"), QStringLiteral("Panel2"),
-                     QStringLiteral("Panel6")}}) {}
+                   {QStringLiteral("OProgramie"), QStringLiteral("O programie..."), QSize(415, 434),
+                    FlatStyle::White, panelFrameNames(3, 4, 2, 6)}) {}
 
 void TOProgramie::createControls() {
     buildTop();

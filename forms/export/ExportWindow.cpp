@@ -19,13 +19,13 @@
 #include "platform/WindowPlatform.h"
 
 ExportWindow::ExportWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(platform, screenWindowOf(screen),
-                   {QStringLiteral("exportWindow"), QStringLiteral("Eksport"), {330, 226}, FlatStyle::White}),
+    : FramedWindow(
+          platform, screenWindowOf(screen),
+          {QStringLiteral("exportWindow"), QStringLiteral("Eksport"), QSize(330, 226), FlatStyle::White}),
       m_screen(screen) {}
 
 void ExportWindow::createControls() {
-    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Eksport"), this);
-    addDragHandle(titleLabel);
+    titleLabel = addDragHandle(makeLargeTitle(this));
     purposeLabel = makeLabel(QStringLiteral("purposeLabel"),
                              QStringLiteral("Zapisz dziennik w pliku dla innego programu:"), this, 14, 44);
     makeWindowButtons<ExportWindow>(

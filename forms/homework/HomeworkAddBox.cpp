@@ -36,15 +36,12 @@ void colourField(QWidget* field) {
 HomeworkAddBox::HomeworkAddBox(WindowPlatform& platform, QWidget* mainWindow, HomeworkBook& book,
                                DueDayRule dueDayFor)
     : FramedWindow(platform, mainWindow,
-                   {QStringLiteral("homeworkAddBox"),
-                    QStringLiteral("Nowe zadanie domowe"),
-                    {380, 196},
+                   {QStringLiteral("homeworkAddBox"), QStringLiteral("Nowe zadanie domowe"), QSize(380, 196),
                     FlatStyle::White}),
       m_book(book), m_dueDayFor(std::move(dueDayFor)) {}
 
 void HomeworkAddBox::createControls() {
-    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Nowe zadanie domowe"), this);
-    addDragHandle(titleLabel);
+    titleLabel = addDragHandle(makeLargeTitle(this));
     givenLabel = makeLabel(QStringLiteral("givenLabel"), QString(), this, Left, 42, true);
     givenLabel->resize(350, 14);
 

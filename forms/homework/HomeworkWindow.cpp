@@ -44,14 +44,13 @@ QString stateText(const HomeworkItem& item, QDate today) {
 } // namespace
 
 HomeworkWindow::HomeworkWindow(WindowPlatform& platform, DiaryScreen* screen, HomeworkBook& book)
-    : FramedWindow(
-          platform, screenWindowOf(screen),
-          {QStringLiteral("homeworkWindow"), QStringLiteral("Zadania domowe"), {560, 396}, FlatStyle::White}),
+    : FramedWindow(platform, screenWindowOf(screen),
+                   {QStringLiteral("homeworkWindow"), QStringLiteral("Zadania domowe"), QSize(560, 396),
+                    FlatStyle::White}),
       m_screen(screen), m_book(book) {}
 
 void HomeworkWindow::createControls() {
-    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Zadania domowe"), this);
-    addDragHandle(titleLabel);
+    titleLabel = addDragHandle(makeLargeTitle(this));
 
     homeworkTable = makeReadOnlyTable(QStringLiteral("homeworkTable"),
                                       {QStringLiteral("Termin"), QStringLiteral("Przedmiot"),

@@ -16,12 +16,8 @@ const QString PlanFileMissingMessage =
 
 TUstawPlanLekcji::TUstawPlanLekcji(WindowPlatform& platform, QWidget* mainWindow)
     : FramedWindow(platform, mainWindow,
-                   {QStringLiteral("UstawPlanLekcji"),
-                    QStringLiteral("Ustaw Plan Lekcji"),
-                    {737, 343},
-                    FlatStyle::White,
-                    {QStringLiteral("Panel2"), QStringLiteral("Panel3"), QStringLiteral("Panel1"),
-                     QStringLiteral("Panel6")}}) {
+                   {QStringLiteral("UstawPlanLekcji"), QStringLiteral("Ustaw Plan Lekcji"), QSize(737, 343),
+                    FlatStyle::White, panelFrameNames(2, 3, 1, 6)}) {
     PlanFilePath = DataFiles::planPath(m_platform.programFolder());
     FormCreate();
 }

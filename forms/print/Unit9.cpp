@@ -20,12 +20,8 @@ void setValue(QLabel* label, const QString& text) {
 
 Tdrukuj_wpis::Tdrukuj_wpis(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screenWindowOf(screen),
-                   {QStringLiteral("drukuj_wpis"),
-                    QStringLiteral("Drukuj wpis"),
-                    {500, 465},
-                    FlatStyle::SkyBlue,
-                    {QStringLiteral("Panel8"), QStringLiteral("Panel9"), QStringLiteral("Panel7"),
-                     QStringLiteral("Panel6")}}),
+                   {QStringLiteral("drukuj_wpis"), QStringLiteral("Drukuj wpis"), QSize(500, 465),
+                    FlatStyle::SkyBlue, panelFrameNames(8, 9, 7, 6)}),
       m_screen(screen) {}
 
 void Tdrukuj_wpis::createControls() {

@@ -81,10 +81,8 @@ int schoolYearOf(QDate today) {
 
 SchoolCalendarWindow::SchoolCalendarWindow(WindowPlatform& platform, DiaryScreen* screen, QWidget* owner)
     : FramedWindow(platform, owner,
-                   {QStringLiteral("schoolCalendarWindow"),
-                    QStringLiteral("Kalendarz szkolny"),
-                    {420, 432},
-                    FlatStyle::White}),
+                   {QStringLiteral("schoolCalendarWindow"), QStringLiteral("Kalendarz szkolny"),
+                    QSize(420, 432), FlatStyle::White}),
       m_screen(screen) {}
 
 QString SchoolCalendarWindow::fileName() const {
@@ -92,8 +90,7 @@ QString SchoolCalendarWindow::fileName() const {
 }
 
 void SchoolCalendarWindow::createControls() {
-    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Kalendarz szkolny"), this);
-    addDragHandle(titleLabel);
+    titleLabel = addDragHandle(makeLargeTitle(this));
     purposeLabel = makeTextBlock(
         QStringLiteral("purposeLabel"),
         QStringLiteral("Kalendarz zna święta, przerwy świąteczne, wakacje i dni wolne Twojej szkoły. "

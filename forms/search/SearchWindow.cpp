@@ -19,17 +19,14 @@
 
 SearchWindow::SearchWindow(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screenWindowOf(screen),
-                   {QStringLiteral("searchWindow"),
-                    QStringLiteral("Szukaj w dzienniku"),
-                    {560, 380},
+                   {QStringLiteral("searchWindow"), QStringLiteral("Szukaj w dzienniku"), QSize(560, 380),
                     FlatStyle::White}),
       m_screen(screen) {}
 
 SearchWindow::~SearchWindow() = default;
 
 void SearchWindow::createControls() {
-    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Szukaj w dzienniku"), this);
-    addDragHandle(titleLabel);
+    titleLabel = addDragHandle(makeLargeTitle(this));
     queryLabel = makeLabel(QStringLiteral("queryLabel"), QStringLiteral("Szukaj:"), this, 14, 47, true);
     queryEdit = new FlatEdit(QStringLiteral("queryEdit"), this);
     queryEdit->setGeometry(66, 44, 486, 21);

@@ -52,12 +52,8 @@ FlatPanel* makeEditFrame(const QString& name, const QRect& edit, QWidget* parent
 
 TUstawienia::TUstawienia(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screenWindowOf(screen),
-                   {QStringLiteral("Ustawienia"),
-                    QStringLiteral("Ustawienia"),
-                    {366, 279},
-                    FlatStyle::SkyBlue,
-                    {QStringLiteral("Panel1"), QStringLiteral("Panel2"), QStringLiteral("Panel3"),
-                     QStringLiteral("Panel4")}}),
+                   {QStringLiteral("Ustawienia"), QStringLiteral("Ustawienia"), QSize(366, 279),
+                    FlatStyle::SkyBlue, panelFrameNames(1, 2, 3, 4)}),
       m_screen(screen) {
     FormCreate();
 }

@@ -48,14 +48,13 @@ QString daysInText(QDate first, QDate last) {
 } // namespace
 
 AveragesWindow::AveragesWindow(WindowPlatform& platform, DiaryScreen* screen)
-    : FramedWindow(
-          platform, screenWindowOf(screen),
-          {QStringLiteral("averagesWindow"), QStringLiteral("Średnie ocen"), {800, 486}, FlatStyle::White}),
+    : FramedWindow(platform, screenWindowOf(screen),
+                   {QStringLiteral("averagesWindow"), QStringLiteral("Średnie ocen"), QSize(800, 486),
+                    FlatStyle::White}),
       m_screen(screen) {}
 
 void AveragesWindow::createControls() {
-    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Średnie ocen"), this);
-    addDragHandle(titleLabel);
+    titleLabel = addDragHandle(makeLargeTitle(this));
     makeWindowButtons<AveragesWindow>(
         this, {{&averagesPageButton,
                 "averagesPageButton",

@@ -23,9 +23,7 @@
 
 UpcomingTestsWindow::UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* screen)
     : FramedWindow(platform, screenWindowOf(screen),
-                   {QStringLiteral("upcomingTestsWindow"),
-                    QStringLiteral("Sprawdziany"),
-                    {460, 392},
+                   {QStringLiteral("upcomingTestsWindow"), QStringLiteral("Sprawdziany"), QSize(460, 392),
                     FlatStyle::White}),
       m_screen(screen) {
     programPath = DataFiles::vardelPath(platform.programFolder());
@@ -33,8 +31,7 @@ UpcomingTestsWindow::UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* 
 }
 
 void UpcomingTestsWindow::createControls() {
-    titleLabel = makeLargeTitle(QStringLiteral("titleLabel"), QStringLiteral("Sprawdziany"), this);
-    addDragHandle(titleLabel);
+    titleLabel = addDragHandle(makeLargeTitle(this));
     periodLabel = makeLabel(QStringLiteral("periodLabel"), QString(), this, 14, 40, true);
     periodLabel->resize(430, 14);
 
