@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 
 #include <QDir>
 #include <QJsonArray>
@@ -23,21 +22,11 @@ using namespace SchoolMarks;
 
 namespace {
 
-struct Diary {
-    std::deque<TDiaryEntry> entries;
-    std::vector<DiaryStats::DiaryDay> days;
-
-    void add(const TestDay& day) {
-        entries.push_back(entryOf(day));
-        days.push_back({QDate::fromString(QString::fromLatin1(day.key), Qt::ISODate), &entries.back()});
-    }
-};
-
 // Two school years of real days of classes (2003/04: 1 September to 25 June, the second term from
 // 19 January; 2004/05 from 1 September): every category, marks of their own weight, "+" and "-" of
 // their values, a lesson without a subject, subjects of one term only, subjects a CSV must quote.
-Diary sampleDiary() {
-    Diary diary;
+TestDiaryDays sampleDiary() {
+    TestDiaryDays diary;
     diary.add({"2003-09-15",
                {{"Matematyka", "4 5-"}, {"Fizyka", "3+ +"}, {"", "2"}, {"Pan \"T\"; cz,1", "5"}},
                "Matematyka – ułamki"});
@@ -140,7 +129,7 @@ bool near(const QString& text, double expected) {
 } // namespace
 
 TEST(MarksExport, PythonsCsvReaderToldTheDialectReadsEveryMarkAndAverage) {
-    const Diary diary = sampleDiary();
+    const TestDiaryDays diary = sampleDiary();
     const MarkCounting counting;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("oceny.csv"));
@@ -186,7 +175,7 @@ TEST(MarksExport, PythonsCsvReaderToldTheDialectReadsEveryMarkAndAverage) {
 }
 
 TEST(MarksExport, TheWorkbooksFormulasRecountedByGnumericGiveTheSchoolsAveragesAndFollowAChangedWeight) {
-    const Diary diary = sampleDiary();
+    const TestDiaryDays diary = sampleDiary();
     MarkCounting counting;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("oceny.xlsx"));

@@ -1,22 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "diary/MarksSheet.h"
 #include "support/TestDiary.h"
 
 namespace {
-
-// The entries live as long as the fixture; the days point into them, in the order given.
-struct Diary {
-    std::deque<TDiaryEntry> entries;
-    std::vector<DiaryStats::DiaryDay> days;
-
-    void add(const TestDay& day) {
-        entries.push_back(entryOf(day));
-        days.push_back({QDate::fromString(QString::fromLatin1(day.key), Qt::ISODate), &entries.back()});
-    }
-};
 
 const QByteArray Bom("\xEF\xBB\xBF");
 const QByteArray MarksHeading = "Data;Dzień;Przedmiot;Ocena;Wartość;Rodzaj;Waga;Okres;Rok szkolny\r\n";
@@ -38,7 +25,7 @@ QList<QByteArray> markLines(const QByteArray& sheet) {
 // from Monday 19 January: each counted mark is a row with its category from the day's test and quiz
 // fields; notes, pluses, an unreadable "4.5" and a mark of the summer holidays are no row.
 TEST(MarksSheet, ARowForEveryCountedMarkThenEachSubjectsAveragesYearByYear) {
-    Diary diary;
+    TestDiaryDays diary;
     diary.add({"2003-10-06",
                {{"Matematyka", "4 nb +"}, {"", "5"}, {"Fizyka", "4.5"}, {"Chemia", ""}},
                "Matematyka – ułamki"});
@@ -65,7 +52,7 @@ TEST(MarksSheet, ARowForEveryCountedMarkThenEachSubjectsAveragesYearByYear) {
 // The pupil's own year and rules: 1 September to 1 August takes in the summer's mark, the values of
 // "+" and "-" and the weights are theirs, and the year's average is the mean of the terms.
 TEST(MarksSheet, ThePupilsYearAndRulesCountTheirWay) {
-    Diary diary;
+    TestDiaryDays diary;
     diary.add({"2003-10-06", {{"Matematyka", "4+ 3"}}, "Matematyka"});
     diary.add({"2004-06-28", {{"Matematyka", "2-"}}});
     MarkCounting counting{
@@ -84,7 +71,7 @@ TEST(MarksSheet, ThePupilsYearAndRulesCountTheirWay) {
 }
 
 TEST(MarksSheet, EveryWeekdayByItsPolishName) {
-    Diary diary;
+    TestDiaryDays diary;
     const char* const keys[] = {"2004-03-08", "2004-03-09", "2004-03-10", "2004-03-11",
                                 "2004-03-12", "2004-03-13", "2004-03-14"};
     for (const char* key : keys)
@@ -111,7 +98,7 @@ TEST(MarksSheet, FieldsAreQuotedWhereTheSeparatorQuotesOrLineBreaksNeedIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subject);
-        Diary diary;
+        TestDiaryDays diary;
         diary.add({"2004-03-09", {{c.subject, "5"}}});
         const QByteArray sheet = marksSheet(diary.days, MarkCounting());
         const QByteArray row = QByteArray("2004-03-09;Wtorek;") + c.field + ";5;5;ocena;1;2;2003/2004\r\n";

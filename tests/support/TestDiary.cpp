@@ -29,6 +29,11 @@ QByteArray diaryOf(std::initializer_list<TestDay> days) {
     return file;
 }
 
+void TestDiaryDays::add(const TestDay& day) {
+    entries.push_back(entryOf(day));
+    days.push_back({QDate::fromString(QString::fromLatin1(day.key), Qt::ISODate), &entries.back()});
+}
+
 QStringList strings(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* text : texts)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
 #include "diary/DiaryEntry.h"
+#include "diary/DiaryStats.h"
 #include "diary/DiaryTable.h"
 
 // One day of a test diary: its key, its lessons (subject and marks) and its other fields.
@@ -25,5 +28,14 @@ TDiaryEntry entryOf(const TestDay& day);
 DiaryTable tableOf(std::initializer_list<TestDay> days);
 // The diary file of these days, in this order.
 QByteArray diaryOf(std::initializer_list<TestDay> days);
+
+// Days of a test diary as the statistics and exports take them: the entries live as long as this
+// object and the days point into them, in the order added.
+struct TestDiaryDays {
+    std::deque<TDiaryEntry> entries;
+    std::vector<DiaryStats::DiaryDay> days;
+
+    void add(const TestDay& day);
+};
 
 QStringList strings(std::initializer_list<const char*> texts);
