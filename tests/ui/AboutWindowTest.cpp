@@ -14,6 +14,7 @@
 #include "controls/MakerInfo.h"
 #include "controls/RiloLabel.h"
 #include "platform/QtPlatform.h"
+#include "support/ControlPlaces.h"
 #include "ui/MainWindowHarness.h"
 
 namespace {
@@ -97,10 +98,7 @@ TEST(AboutWindow, ControlsSitAtTheirPlaces) {
     about.ensureControlsBuilt(); // used before its first showing
     EXPECT_EQ(about.size(), QSize(415, 434));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("O programie..."));
-    const struct {
-        const char* name;
-        QRect place; // in the parent's coordinates
-    } places[] = {
+    const std::vector<ControlPlace> places = {
         {"Panel3", {0, 0, 415, 3}},
         {"Panel4", {0, 431, 415, 3}},
         {"Panel2", {0, 3, 3, 428}},
@@ -123,11 +121,7 @@ TEST(AboutWindow, ControlsSitAtTheirPlaces) {
         {"FlatCheckBox1", {160, 184, 241, 41}},
         {"FlatButton6", {304, 240, 89, 25}},
     };
-    for (const auto& p : places) {
-        auto* control = about.findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.place) << p.name;
-    }
+    expectControlsAt(about, places);
     EXPECT_EQ(about.Label1->pos(), QPoint(8, 196));
     EXPECT_EQ(about.Label1->text(), AdresStrony);
     EXPECT_EQ(about.RiloLabel2->pos(), QPoint(152, 195));

@@ -18,6 +18,7 @@
 #include "controls/FlatSpeedButton.h"
 #include "controls/FlatStyle.h"
 #include "controls/TitleLine.h"
+#include "support/ControlPlaces.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -74,10 +75,7 @@ TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
     TForm1& form = h.start();
     EXPECT_EQ(form.size(), QSize(690, 425));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
-    const struct {
-        const char* name;
-        QRect place; // in the coordinates of the control's parent
-    } places[] = {
+    const std::vector<ControlPlace> places = {
         {"Panel7", {0, 0, 690, 3}},         {"Belka", {0, 3, 690, 25}},
         {"Napis", {320, 8, 281, 16}},       {"SpeedButton3", {631, 5, 23, 22}},
         {"SpeedButton2", {656, 5, 23, 22}}, {"Panel6", {687, 28, 3, 395}},
@@ -89,11 +87,7 @@ TEST(MainWindow, FrameControlsSitAtTheirPlaces) {
         {"Panel4", {8, 133, 249, 209}},     {"Edit8", {0, 188, 121, 19}},
         {"edit9", {128, 20, 121, 19}},      {"Edit16", {128, 188, 121, 19}},
     };
-    for (const auto& p : places) {
-        auto* control = form.findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.place) << p.name;
-    }
+    expectControlsAt(form, places);
     EXPECT_FALSE(form.entryEditor().keyLabel()->isVisible());
     EXPECT_FALSE(form.SpeedButton1->isVisible());
     EXPECT_EQ(form.FlatButton6->text(), QStringLiteral("Koniec"));

@@ -12,6 +12,7 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
+#include "support/ControlPlaces.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -40,19 +41,12 @@ void typeText(QWidget* widget, const QString& text) {
 TEST(NotesPad, SitsUnderTheCalendarWithItsHintAndScrollButtons) {
     NotesHarness h;
     TForm1& form = h.start();
-    const struct {
-        const char* name;
-        QRect place;
-    } places[] = {
+    const std::vector<ControlPlace> places = {
         {"editor", {5, 166, 201, 224}},       {"SpeedButton4", {206, 166, 15, 22}},
         {"SpeedButton5", {206, 368, 15, 22}}, {"SpeedButton6", {290, 20, 23, 22}},
         {"SpeedButton7", {290, 88, 23, 22}},  {"postep", {1, 344, 111, 16}},
     };
-    for (const auto& p : places) {
-        auto* control = form.findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.place) << p.name;
-    }
+    expectControlsAt(form, places);
     EXPECT_EQ(form.notesPad().field()->parentWidget(), form.Panel);
     EXPECT_EQ(form.findChild<FlatSpeedButton*>(QStringLiteral("SpeedButton6"))->parentWidget(), form.Panel2);
     EXPECT_EQ(form.notesPad().field()->toolTip(), QStringLiteral("Tutaj możesz wpiywać różne notatki"));

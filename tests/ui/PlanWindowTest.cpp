@@ -11,6 +11,7 @@
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
 #include "platform/PagePrint.h"
+#include "support/ControlPlaces.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -83,10 +84,7 @@ TEST(PlanWindow, ControlsSitAtTheirPlaces) {
     EXPECT_EQ(w.size(), QSize(737, 343));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Ustaw Plan Lekcji"));
-    const struct {
-        const char* name;
-        QRect place;
-    } places[] = {
+    const std::vector<ControlPlace> places = {
         {"Panel2", {0, 0, 737, 3}},          {"Panel3", {0, 340, 737, 3}},
         {"Panel1", {0, 3, 3, 337}},          {"Panel6", {734, 3, 3, 337}},
         {"Image1", {8, 8, 721, 65}},         {"Panel4", {8, 96, 718, 1}},
@@ -96,11 +94,7 @@ TEST(PlanWindow, ControlsSitAtTheirPlaces) {
         {"FlatButton1", {344, 313, 89, 24}}, {"FlatButton4", {440, 313, 89, 24}},
         {"FlatButton3", {536, 313, 89, 24}}, {"FlatButton2", {632, 313, 89, 24}},
     };
-    for (const auto& p : places) {
-        auto* control = w.findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.place) << p.name;
-    }
+    expectControlsAt(w, places);
     const struct {
         const char* name;
         const char* caption;

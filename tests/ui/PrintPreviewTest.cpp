@@ -13,6 +13,7 @@
 #include "controls/FlatMemo.h"
 #include "controls/FlatPanel.h"
 #include "controls/FlatSpeedButton.h"
+#include "support/ControlPlaces.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -116,10 +117,7 @@ TEST(PrintPreview, ControlsSitAtTheirPlaces) {
     EXPECT_EQ(preview.size(), QSize(500, 465));
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Drukuj wpis"));
     EXPECT_EQ(preview.palette().color(QPalette::Window), QColor(0xA6, 0xCA, 0xF0));
-    const struct {
-        const char* name;
-        QRect place; // in the parent's coordinates
-    } places[] = {
+    const std::vector<ControlPlace> places = {
         {"Panel8", {0, 0, 500, 3}},
         {"Panel9", {0, 462, 500, 3}},
         {"Panel7", {0, 3, 3, 459}},
@@ -130,11 +128,7 @@ TEST(PrintPreview, ControlsSitAtTheirPlaces) {
         {"FlatSpeedButton2", {336, 432, 65, 25}},
         {"FlatSpeedButton1", {408, 432, 65, 25}},
     };
-    for (const auto& p : places) {
-        auto* control = preview.findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.place) << p.name;
-    }
+    expectControlsAt(preview, places);
     const struct {
         const char* name;
         QPoint place;

@@ -15,6 +15,7 @@
 #include "controls/FlatPanel.h"
 #include "controls/FlatStyle.h"
 #include "controls/TitleLine.h"
+#include "support/ControlPlaces.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -39,10 +40,7 @@ struct MenuHarness : MainWindowHarness {
 
 TEST(SideMenu, MainButtonsAndShutSubMenusSitAtTheirPlaces) {
     MenuHarness h;
-    const struct {
-        const char* name;
-        QRect place;
-    } places[] = {
+    const std::vector<ControlPlace> places = {
         {"FlatButton17", {0, 51, 113, 22}}, {"FlatButton1", {0, 80, 113, 22}},
         {"FlatButton5", {0, 112, 113, 22}}, {"FlatButton22", {0, 144, 113, 22}},
         {"FlatButton9", {0, 176, 113, 22}}, {"WpisMenu", {0, 72, 113, 0}},
@@ -51,11 +49,7 @@ TEST(SideMenu, MainButtonsAndShutSubMenusSitAtTheirPlaces) {
         {"FlatButton18", {1, 0, 111, 20}},  {"FlatButton16", {1, 57, 111, 20}},
         {"FlatButton29", {1, 20, 111, 20}}, {"FlatButton11", {1, 19, 111, 20}},
     };
-    for (const auto& p : places) {
-        auto* control = h.form->findChild<QWidget*>(QLatin1String(p.name));
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.place) << p.name;
-    }
+    expectControlsAt(*h.form, places);
     const struct {
         const char* name;
         const char* caption;
