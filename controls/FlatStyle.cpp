@@ -18,13 +18,25 @@ QString cssColor(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
+void setColors(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors) {
+    QPalette palette = widget->palette();
+    for (const auto& [role, color] : colors)
+        palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+void applyChoiceColors(QWidget* field) {
+    setColors(field, {{QPalette::Base, White},
+                      {QPalette::Text, TextBlue},
+                      {QPalette::Highlight, FocusBlue},
+                      {QPalette::HighlightedText, TextBlue}});
+}
+
 void applyEditColors(QWidget* edit, const QColor& textColor) {
-    QPalette colors = edit->palette();
-    colors.setColor(QPalette::Base, White);
-    colors.setColor(QPalette::Text, textColor);
-    colors.setColor(QPalette::Highlight, TitleBlue);
-    colors.setColor(QPalette::HighlightedText, White);
-    edit->setPalette(colors);
+    setColors(edit, {{QPalette::Base, White},
+                     {QPalette::Text, textColor},
+                     {QPalette::Highlight, TitleBlue},
+                     {QPalette::HighlightedText, White}});
 }
 
 void paintFlatButton(QPainter& painter, const QRect& place, const QColor& face, const QColor& border,

@@ -2,7 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+
+#include <initializer_list>
+#include <utility>
 
 class QPainter;
 class QRect;
@@ -24,6 +28,13 @@ inline const QColor FocusBlue{0xC2, 0xDB, 0xF5}; // face of a focused button
 QFont programFont(int pixelSize = 11, bool bold = false);
 
 QString cssColor(const QColor& color);
+
+// Sets these colour roles of the widget's palette, in every state; the other roles stay as they were.
+void setColors(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors);
+
+// The program's blues on a drop-down list or a date field: a white face, blue text, and the item under
+// the pointer on the focused buttons' face.
+void applyChoiceColors(QWidget* field);
 
 // The colours of every edit: white face, blue text, a dark-blue selection. The thin sky-blue border is
 // the edit's own.

@@ -21,16 +21,6 @@ constexpr int Left = 14;
 constexpr int FieldLeft = 96;
 constexpr int TextLength = 200; // one line of homework; the phone shows the start of it anyway
 
-// The program's blues on a drop-down list and a date field.
-void colourField(QWidget* field) {
-    QPalette colors = field->palette();
-    colors.setColor(QPalette::Base, FlatStyle::White);
-    colors.setColor(QPalette::Text, FlatStyle::TextBlue);
-    colors.setColor(QPalette::Highlight, FlatStyle::FocusBlue);
-    colors.setColor(QPalette::HighlightedText, FlatStyle::TextBlue);
-    field->setPalette(colors);
-}
-
 } // namespace
 
 HomeworkAddBox::HomeworkAddBox(WindowPlatform& platform, QWidget* mainWindow, HomeworkBook& book,
@@ -55,7 +45,7 @@ void HomeworkAddBox::createControls() {
     subjectBox->setAccessibleName(QStringLiteral("Przedmiot"));
     subjectBox->lineEdit()->setAccessibleName(QStringLiteral("Przedmiot"));
     subjectBox->view()->setAccessibleName(QStringLiteral("Lekcje tego dnia"));
-    colourField(subjectBox);
+    FlatStyle::applyChoiceColors(subjectBox);
     subjectLabel->setBuddy(subjectBox);
     connect(subjectBox, &QComboBox::currentTextChanged, this, &HomeworkAddBox::subjectChanged);
 
@@ -76,7 +66,7 @@ void HomeworkAddBox::createControls() {
     dueEdit->setCalendarPopup(true);
     dueEdit->setGeometry(FieldLeft, 126, 110, 22);
     dueEdit->setAccessibleName(QStringLiteral("Termin"));
-    colourField(dueEdit);
+    FlatStyle::applyChoiceColors(dueEdit);
     dueLabel->setBuddy(dueEdit);
     dueWeekdayLabel = makeLabel(QStringLiteral("dueWeekdayLabel"), QString(), this, FieldLeft + 118, 130);
     dueWeekdayLabel->resize(150, 14);

@@ -89,12 +89,10 @@ DiaryCalendar::DiaryCalendar(WindowPlatform& platform, const ::DiaryTable& table
     // its buttons flat.
     if (auto* bar = m_calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
         bar->setFixedHeight(18);
-        QPalette barColors = bar->palette();
-        barColors.setColor(QPalette::ButtonText, FlatStyle::SkyBlue);
-        barColors.setColor(QPalette::HighlightedText, FlatStyle::SkyBlue);
-        barColors.setColor(QPalette::Text, FlatStyle::SkyBlue);
-        barColors.setColor(QPalette::Base, FlatStyle::TitleBlue);
-        bar->setPalette(barColors);
+        FlatStyle::setColors(bar, {{QPalette::ButtonText, FlatStyle::SkyBlue},
+                                   {QPalette::HighlightedText, FlatStyle::SkyBlue},
+                                   {QPalette::Text, FlatStyle::SkyBlue},
+                                   {QPalette::Base, FlatStyle::TitleBlue}});
     }
 
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DiaryCalendar::onSelectionChanged);

@@ -128,13 +128,7 @@ void SchoolCalendarWindow::buildVoivodeshipControls() {
         voivodeshipBox->addItem(Voivodeships::name(voivodeship));
     voivodeshipBox->setAccessibleName(QStringLiteral("Województwo"));
     voivodeshipBox->setAccessibleDescription(QStringLiteral("Od województwa zależą ferie zimowe"));
-    // The list it opens: the program's blues, the item under the pointer on the focused buttons' face.
-    QPalette colors = voivodeshipBox->palette();
-    colors.setColor(QPalette::Base, FlatStyle::White);
-    colors.setColor(QPalette::Text, FlatStyle::TextBlue);
-    colors.setColor(QPalette::Highlight, FlatStyle::FocusBlue);
-    colors.setColor(QPalette::HighlightedText, FlatStyle::TextBlue);
-    voivodeshipBox->setPalette(colors);
+    FlatStyle::applyChoiceColors(voivodeshipBox); // the list it opens too
     voivodeshipLabel->setBuddy(voivodeshipBox);
     connect(voivodeshipBox, &QComboBox::currentIndexChanged, this,
             &SchoolCalendarWindow::voivodeshipBoxChanged);

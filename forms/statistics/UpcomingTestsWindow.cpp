@@ -73,12 +73,10 @@ void UpcomingTestsWindow::createControls() {
     eveningHourBox->setKeyboardTracking(false);       // a typed hour counts once it is whole
     eveningHourBox->setFont(FlatStyle::programFont());
     // Fusion's own box and arrows, in the window's colours.
-    QPalette colours = eveningHourBox->palette();
-    colours.setColor(QPalette::Base, FlatStyle::White);
-    colours.setColor(QPalette::Text, FlatStyle::TextBlue);
-    colours.setColor(QPalette::ButtonText, FlatStyle::TitleBlue);
-    colours.setColor(QPalette::Highlight, FlatStyle::TitleBlue);
-    eveningHourBox->setPalette(colours);
+    FlatStyle::setColors(eveningHourBox, {{QPalette::Base, FlatStyle::White},
+                                          {QPalette::Text, FlatStyle::TextBlue},
+                                          {QPalette::ButtonText, FlatStyle::TitleBlue},
+                                          {QPalette::Highlight, FlatStyle::TitleBlue}});
     eveningHourBox->setAccessibleName(QStringLiteral("Godzina przypomnienia wieczorem"));
     eveningHourBox->setToolTip(QStringLiteral("Od tej godziny przypomnienie obejmuje już jutro, a nie dziś"));
     eveningHourBox->setAccessibleDescription(eveningHourBox->toolTip());
