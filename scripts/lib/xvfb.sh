@@ -146,10 +146,10 @@ cleanup_work() {
 }
 
 # Makes the folder $work (make_work_folder) a program folder for a quiet start of the built Vardel
-# from the folder $1.
+# from the folder $1, and of the other programs named after it (Kopia.exe).
 lay_quiet_folder() {
     make_work_folder
-    copy_programs "$1" "$work" Vardel
+    copy_programs "$1" "$work" Vardel "${@:2}"
     prepare_quiet_start "$work"
 }
 

@@ -11,9 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 python=/usr/bin/python3 # Debian's, with python3-icalendar
 
-make_work_folder
-copy_programs "$1" "$work" Vardel
-prepare_quiet_start "$work"
+lay_quiet_folder "$1"
 
 # The diary, its days out of date order (the records: tests/e2e/lib/diary_record.py).
 "$python" - "$work/dane.ekd" "$here/lib" <<'EOF'

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 in_own_session_bus "$0" "$@"
 
-make_work_folder
+lay_quiet_folder "$1" Kopia.exe
 start_accessibility_bus
 
 # Every file and folder inside the program folder with its size, time and contents; the lock file
@@ -18,8 +18,6 @@ folder_state() {
         find . -type f ! -name vardel.lock -exec md5sum {} + | sort)
 }
 
-copy_programs "$1" "$work" Vardel Kopia.exe
-prepare_quiet_start "$work"
 diary_record 2004-03-06 Fizyka >"$work/dane.ekd"
 mkdir "$work/kopie"
 diary_record 2004-03-05 Historia >"$work/kopie/stara.ekd"

@@ -9,10 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 in_own_session_bus "$0" "$@"
 
-make_work_folder
+lay_quiet_folder "$1" Kopia.exe
 start_accessibility_bus
-copy_programs "$1" "$work" Vardel Kopia.exe
-prepare_quiet_start "$work"
 diary_record 2003-05-05 Chemia >"$work/dane.ekd"
 mkdir "$work/kopie"
 diary_record 2002-04-04 Biologia >"$work/kopie/wiosna.ekd"
