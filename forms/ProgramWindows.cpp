@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 #include "diary/DiaryStats.h"
 #include "diary/LessonPlan.h"
 #include "diary/Reminders.h"
@@ -81,42 +83,22 @@ ProgramWindows::~ProgramWindows() {
 }
 
 void ProgramWindows::showModal(Window window) {
-    switch (window) {
-    case Window::LessonPlan:
-        UstawPlanLekcji->exec();
-        break;
-    case Window::About:
-        OProgramie->exec();
-        break;
-    case Window::Settings:
-        Ustawienia->exec();
-        break;
-    case Window::PrintPreview:
-        drukuj_wpis->exec();
-        break;
-    case Window::Averages:
-        averagesWindow->exec();
-        break;
-    case Window::UpcomingTests:
-        upcomingTestsWindow->exec();
-        break;
-    case Window::Search:
-        searchWindow->exec();
-        break;
-    case Window::Export:
-        exportWindow->exec();
-        break;
-    case Window::Homework:
-        homeworkWindow->exec();
-        break;
-    case Window::AddHomework:
+    if (window == Window::AddHomework) {
         // Read quietly: without a plan the due day is the next school day.
         m_planForDueDays = TLessonPlan();
         readPlanFile(DataFiles::planPath(m_platform.programFolder()), m_planForDueDays);
         homeworkAddBox->prepare(Form1->shownDay(), Form1->shownLessons());
-        homeworkAddBox->exec();
-        break;
     }
+    const std::pair<Window, QDialog*> windows[] = {
+        {Window::LessonPlan, UstawPlanLekcji.get()}, {Window::About, OProgramie.get()},
+        {Window::Settings, Ustawienia.get()},        {Window::PrintPreview, drukuj_wpis.get()},
+        {Window::Averages, averagesWindow.get()},    {Window::UpcomingTests, upcomingTestsWindow.get()},
+        {Window::Search, searchWindow.get()},        {Window::Export, exportWindow.get()},
+        {Window::Homework, homeworkWindow.get()},    {Window::AddHomework, homeworkAddBox.get()},
+    };
+    for (const auto& [kind, dialog] : windows)
+        if (kind == window)
+            dialog->exec();
 }
 
 const TLessonPlan& ProgramWindows::reloadedLessonPlan() {
