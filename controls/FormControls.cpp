@@ -49,9 +49,11 @@ FlatButton* makeWindowButton(const char* name, const QString& caption, const QSt
                              const QRect& place, QWidget* parent, HintAs hintAs) {
     auto* button = new FlatButton(QLatin1String(name), caption, parent, FlatButtonColors::secondaryWindow());
     button->setGeometry(place);
-    if (hintAs == HintAs::ToolTip)
-        button->setToolTip(hint);
-    else
+    if (hintAs == HintAs::StatusTip)
         button->setStatusTip(hint);
+    else
+        button->setToolTip(hint);
+    if (hintAs == HintAs::ToolTipAndDescription)
+        button->setAccessibleDescription(hint);
     return button;
 }

@@ -28,8 +28,9 @@ FlatPanel* makePanel(const QString& name, const QColor& color, QWidget* parent, 
 void beepRefusalsThrough(WindowPlatform& platform, QWidget* window);
 
 // Where a button's hint is shown: as a tooltip, or only as a status tip where the window shows no
-// hints for its own controls.
-enum class HintAs { ToolTip, StatusTip };
+// hints for its own controls; or as a tooltip that is also the button's accessible description, which
+// a screen reader reads after its name.
+enum class HintAs { ToolTip, StatusTip, ToolTipAndDescription };
 
 // A flat button in the secondary windows' colours at its place, with its hint.
 FlatButton* makeWindowButton(const char* name, const QString& caption, const QString& hint,

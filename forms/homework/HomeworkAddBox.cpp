@@ -76,20 +76,20 @@ void HomeworkAddBox::createControls() {
         showDueWeekday();
     });
 
-    makeWindowButtons<HomeworkAddBox>(this, {{&addButton,
-                                              "addButton",
-                                              QStringLiteral("Dodaj"),
-                                              QStringLiteral("Dodaje zadanie (Enter)"),
-                                              {196, 162, 82, 25},
-                                              &HomeworkAddBox::addButtonClick},
-                                             {&cancelButton,
-                                              "cancelButton",
-                                              QStringLiteral("Anuluj"),
-                                              QStringLiteral("Zamyka to okno bez dodawania (Esc)"),
-                                              {286, 162, 82, 25},
-                                              &HomeworkAddBox::cancelButtonClick}});
-    addButton->setAccessibleDescription(addButton->toolTip());
-    cancelButton->setAccessibleDescription(cancelButton->toolTip());
+    makeWindowButtons<HomeworkAddBox>(this,
+                                      {{&addButton,
+                                        "addButton",
+                                        QStringLiteral("Dodaj"),
+                                        QStringLiteral("Dodaje zadanie (Enter)"),
+                                        {196, 162, 82, 25},
+                                        &HomeworkAddBox::addButtonClick},
+                                       {&cancelButton,
+                                        "cancelButton",
+                                        QStringLiteral("Anuluj"),
+                                        QStringLiteral("Zamyka to okno bez dodawania (Esc)"),
+                                        {286, 162, 82, 25},
+                                        &HomeworkAddBox::cancelButtonClick}},
+                                      HintAs::ToolTipAndDescription);
     addButton->setDefault(true); // Enter in any field adds
 }
 

@@ -78,7 +78,8 @@ void HomeworkWindow::createControls() {
     showDoneBox = new FlatCheckBox(QStringLiteral("showDoneBox"), QStringLiteral("Pokaż zrobione"), this);
     showDoneBox->setGeometry(10, 300, 200, 17);
     showDoneBox->setBorderColor(FlatStyle::TitleBlue);
-    connect(showDoneBox, &QCheckBox::toggled, this, &HomeworkWindow::showItems); // also a screen reader's toggle
+    connect(showDoneBox, &QCheckBox::toggled, this,
+            &HomeworkWindow::showItems); // also a screen reader's toggle
 
     leftAloneLabel = makeLabel(QStringLiteral("leftAloneLabel"), QString(), this, 10, 322);
     leftAloneLabel->setWordWrap(true);
@@ -96,38 +97,38 @@ void HomeworkWindow::createControls() {
 
 void HomeworkWindow::buildButtons() {
     makeWindowButtons<HomeworkWindow>(
-        this, {{&addButton,
-                "addButton",
-                QStringLiteral("Dodaj"),
-                QStringLiteral("Dodaje zadanie zadane w dniu pokazanym w dzienniku (Ctrl+D)"),
-                {8, 358, 82, 25},
-                &HomeworkWindow::addButtonClick},
-               {&doneButton,
-                "doneButton",
-                QStringLiteral("Zrobione"),
-                QStringLiteral("Oznacza wybrane zadanie jako zrobione albo znów do zrobienia (Spacja)"),
-                {96, 358, 100, 25},
-                &HomeworkWindow::doneButtonClick},
-               {&removeButton,
-                "removeButton",
-                QStringLiteral("Usuń"),
-                QStringLiteral("Usuwa wybrane zadanie (Delete); „Cofnij” przywraca je"),
-                {202, 358, 82, 25},
-                &HomeworkWindow::removeButtonClick},
-               {&undoButton,
-                "undoButton",
-                QStringLiteral("Cofnij"),
-                QStringLiteral("Przywraca ostatnio usunięte zadanie (Ctrl+Z)"),
-                {290, 358, 82, 25},
-                &HomeworkWindow::undoButtonClick},
-               {&closeButton,
-                "closeButton",
-                QStringLiteral("Zamknij"),
-                QStringLiteral("Zamyka to okno"),
-                {470, 358, 82, 25},
-                &HomeworkWindow::closeButtonClick}});
-    for (FlatButton* button : {addButton, doneButton, removeButton, undoButton, closeButton})
-        button->setAccessibleDescription(button->toolTip());
+        this,
+        {{&addButton,
+          "addButton",
+          QStringLiteral("Dodaj"),
+          QStringLiteral("Dodaje zadanie zadane w dniu pokazanym w dzienniku (Ctrl+D)"),
+          {8, 358, 82, 25},
+          &HomeworkWindow::addButtonClick},
+         {&doneButton,
+          "doneButton",
+          QStringLiteral("Zrobione"),
+          QStringLiteral("Oznacza wybrane zadanie jako zrobione albo znów do zrobienia (Spacja)"),
+          {96, 358, 100, 25},
+          &HomeworkWindow::doneButtonClick},
+         {&removeButton,
+          "removeButton",
+          QStringLiteral("Usuń"),
+          QStringLiteral("Usuwa wybrane zadanie (Delete); „Cofnij” przywraca je"),
+          {202, 358, 82, 25},
+          &HomeworkWindow::removeButtonClick},
+         {&undoButton,
+          "undoButton",
+          QStringLiteral("Cofnij"),
+          QStringLiteral("Przywraca ostatnio usunięte zadanie (Ctrl+Z)"),
+          {290, 358, 82, 25},
+          &HomeworkWindow::undoButtonClick},
+         {&closeButton,
+          "closeButton",
+          QStringLiteral("Zamknij"),
+          QStringLiteral("Zamyka to okno"),
+          {470, 358, 82, 25},
+          &HomeworkWindow::closeButtonClick}},
+        HintAs::ToolTipAndDescription);
 }
 
 void HomeworkWindow::showEvent(QShowEvent* event) {

@@ -111,9 +111,8 @@ void SchoolCalendarWindow::createControls() {
                                               QStringLiteral("Zamknij"),
                                               QStringLiteral("Zamyka to okno bez zapisywania"),
                                               {324, 396, 82, 25},
-                                              &SchoolCalendarWindow::closeButtonClick}});
-    saveButton->setAccessibleDescription(saveButton->toolTip());
-    closeButton->setAccessibleDescription(closeButton->toolTip());
+                                              &SchoolCalendarWindow::closeButtonClick}},
+                                            HintAs::ToolTipAndDescription);
 }
 
 void SchoolCalendarWindow::buildVoivodeshipControls() {
