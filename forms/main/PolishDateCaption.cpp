@@ -11,6 +11,13 @@ template <std::size_t Count> QString nameOf(const std::array<QString, Count>& na
     return names[static_cast<std::size_t>(number - 1)];
 }
 
+// "<day> <month> <year>", the month named by the function given; nothing for no date.
+QString dayMonthYear(QDate date, QString (*monthName)(int)) {
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date.month())).arg(date.year());
+}
+
 } // namespace
 
 QString polishMonthName(int month) {
@@ -24,9 +31,7 @@ QString polishMonthName(int month) {
 }
 
 QString polishDateCaption(QDate date) {
-    if (!date.isValid())
-        return QString();
-    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(polishMonthName(date.month())).arg(date.year());
+    return dayMonthYear(date, polishMonthName);
 }
 
 QString polishMonthGenitive(int month) {
@@ -40,9 +45,7 @@ QString polishMonthGenitive(int month) {
 }
 
 QString polishDateInText(QDate date) {
-    if (!date.isValid())
-        return QString();
-    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(polishMonthGenitive(date.month())).arg(date.year());
+    return dayMonthYear(date, polishMonthGenitive);
 }
 
 QString polishWeekdayCaption(QDate date) {
