@@ -2,52 +2,41 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
+
+namespace {
+
+// The errors a pupil may meet, in Polish; the others as the system says them.
+const std::pair<int, const char*> PolishTexts[] = {
+    {EACCES, "Brak uprawnień"},
+    {EPERM, "Operacja niedozwolona"},
+    {ENOENT, "Nie ma takiego pliku ani folderu"},
+    {ENOTDIR, "To nie jest folder"},
+    {EISDIR, "To jest folder"},
+    {EEXIST, "Plik już istnieje"},
+    {EINVAL, "Nieprawidłowy argument"},
+    {ENOSPC, "Brak miejsca na dysku"},
+    {EDQUOT, "Przekroczony przydział miejsca na dysku"},
+    {EFBIG, "Plik jest za duży"},
+    {EROFS, "Dysk jest tylko do odczytu"},
+    {ENAMETOOLONG, "Nazwa pliku jest za długa"},
+    {ELOOP, "Za dużo dowiązań symbolicznych"},
+    {EIO, "Błąd odczytu lub zapisu dysku"},
+    {EBUSY, "Plik jest zajęty"},
+    {ETXTBSY, "Plik programu jest w użyciu"},
+    {EMFILE, "Za dużo otwartych plików"},
+    {ENFILE, "Za dużo otwartych plików"},
+    {ENOTEMPTY, "Folder nie jest pusty"},
+    {EXDEV, "Plik jest na innym dysku"},
+    {ENXIO, "Nie ma takiego urządzenia"},
+    {ENODEV, "Nie ma takiego urządzenia"},
+};
+
+} // namespace
 
 QString systemErrorText(int errorNumber) {
-    switch (errorNumber) {
-    case EACCES:
-        return QStringLiteral("Brak uprawnień");
-    case EPERM:
-        return QStringLiteral("Operacja niedozwolona");
-    case ENOENT:
-        return QStringLiteral("Nie ma takiego pliku ani folderu");
-    case ENOTDIR:
-        return QStringLiteral("To nie jest folder");
-    case EISDIR:
-        return QStringLiteral("To jest folder");
-    case EEXIST:
-        return QStringLiteral("Plik już istnieje");
-    case EINVAL:
-        return QStringLiteral("Nieprawidłowy argument");
-    case ENOSPC:
-        return QStringLiteral("Brak miejsca na dysku");
-    case EDQUOT:
-        return QStringLiteral("Przekroczony przydział miejsca na dysku");
-    case EFBIG:
-        return QStringLiteral("Plik jest za duży");
-    case EROFS:
-        return QStringLiteral("Dysk jest tylko do odczytu");
-    case ENAMETOOLONG:
-        return QStringLiteral("Nazwa pliku jest za długa");
-    case ELOOP:
-        return QStringLiteral("Za dużo dowiązań symbolicznych");
-    case EIO:
-        return QStringLiteral("Błąd odczytu lub zapisu dysku");
-    case EBUSY:
-        return QStringLiteral("Plik jest zajęty");
-    case ETXTBSY:
-        return QStringLiteral("Plik programu jest w użyciu");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("Za dużo otwartych plików");
-    case ENOTEMPTY:
-        return QStringLiteral("Folder nie jest pusty");
-    case EXDEV:
-        return QStringLiteral("Plik jest na innym dysku");
-    case ENXIO:
-    case ENODEV:
-        return QStringLiteral("Nie ma takiego urządzenia");
-    default:
-        return QString::fromLocal8Bit(std::strerror(errorNumber));
-    }
+    for (const auto& [number, text] : PolishTexts)
+        if (number == errorNumber)
+            return QString::fromUtf8(text);
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
