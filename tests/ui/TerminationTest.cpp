@@ -33,6 +33,21 @@ void closeLikeTheProgram(TForm1& form, int& closed) {
 
 class TerminationSignal : public ::testing::TestWithParam<int> {};
 
+TForm1& startQuietly(MainWindowHarness& h) {
+    h.prepareQuietStart();
+    return h.start();
+}
+
+// The program's windows on a quiet folder, which run the close step of "Koniec" on a termination
+// request; closed counts the close steps that ended the program.
+class ProgramTermination : public ::testing::Test {
+protected:
+    MainWindowHarness h;
+    TForm1& form = startQuietly(h);
+    int closed = 0;
+    TerminationWatcher watcher{[this] { closeLikeTheProgram(form, closed); }};
+};
+
 } // namespace
 
 TEST_P(TerminationSignal, ReachesTheEventLoopOnce) {
@@ -64,12 +79,7 @@ TEST(Termination, ARequestWhileTheCloseStepRunsIsDropped) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(Termination, StoresTheEntryOnScreenAndTheNotesPad) {
-    MainWindowHarness h;
-    h.prepareQuietStart();
-    TForm1& form = h.start();
-    int closed = 0;
-    TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
+TEST_F(ProgramTermination, StoresTheEntryOnScreenAndTheNotesPad) {
     QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Historia"));
     QTest::keyClicks(form.notesPad().field(), QStringLiteral("zeszyt"));
 
@@ -81,12 +91,7 @@ TEST(Termination, StoresTheEntryOnScreenAndTheNotesPad) {
     EXPECT_TRUE(h.platform.errors.isEmpty());
 }
 
-TEST(Termination, AFailedStoreIsReportedKeepsTheFileAndALaterRequestStores) {
-    MainWindowHarness h;
-    h.prepareQuietStart();
-    TForm1& form = h.start();
-    int closed = 0;
-    TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
+TEST_F(ProgramTermination, AFailedStoreIsReportedKeepsTheFileAndALaterRequestStores) {
     QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Fizyka"));
     const QByteArray before = readFileBytes(h.diaryPath());
     const QStringList filesBefore = QDir(h.folder.path()).entryList(QDir::Files | QDir::Hidden);
@@ -109,12 +114,7 @@ TEST(Termination, AFailedStoreIsReportedKeepsTheFileAndALaterRequestStores) {
 // "Koniec" fails to store; while its error box is up the desktop asks the program to end. The request
 // finds a close step under way: the program goes on, the window stays open with the entry, and a
 // later "Koniec" with the cause gone stores.
-TEST(Termination, ARequestDuringAFailedClosesErrorBoxDoesNotEndTheProgram) {
-    MainWindowHarness h;
-    h.prepareQuietStart();
-    TForm1& form = h.start();
-    int closed = 0;
-    TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
+TEST_F(ProgramTermination, ARequestDuringAFailedClosesErrorBoxDoesNotEndTheProgram) {
     QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Chemia"));
     ASSERT_TRUE(QFile::remove(h.notesPath()));
     ASSERT_TRUE(QDir(h.folder.path()).mkdir(QStringLiteral("Notatki.ekd"))); // the notes cannot be stored
@@ -143,12 +143,7 @@ TEST(Termination, ARequestDuringAFailedClosesErrorBoxDoesNotEndTheProgram) {
 
 // A request that comes while a sub-menu slides open (the window handles nothing else meanwhile) stops
 // the opening where it is; the close step then runs and stores the entry.
-TEST(Termination, ARequestWhileASubMenuOpensStopsItAndTheCloseStepRuns) {
-    MainWindowHarness h;
-    h.prepareQuietStart();
-    TForm1& form = h.start();
-    int closed = 0;
-    TerminationWatcher watcher([&] { closeLikeTheProgram(form, closed); });
+TEST_F(ProgramTermination, ARequestWhileASubMenuOpensStopsItAndTheCloseStepRuns) {
     QTest::keyClicks(form.entryEditor().testField(), QStringLiteral("Biologia"));
     form.sidePanel().setMotion({form.sidePanel().motion().animation, 1000});
     h.platform.onDesktopCall = [&] {
