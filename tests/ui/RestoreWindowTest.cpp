@@ -34,6 +34,11 @@ struct RestoreHarness {
         f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
                       QFileDevice::FileModificationTime);
     }
+    // The diary in dane.ekd and an older copy of it, "październik", written half an hour ago.
+    void layDiaryAndCopy() {
+        writeFileBytes(path(QStringLiteral("dane.ekd")), diary);
+        layCopy(QStringLiteral("październik"), older, 30);
+    }
     RestoreWindow& open() {
         window = std::make_unique<RestoreWindow>(platform);
         window->show();
@@ -53,8 +58,7 @@ struct RestoreHarness {
 
 TEST(RestoreWindow, ListsTheCopiesNewestFirstWithTheDiaryBesideThem) {
     RestoreHarness h;
-    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
-    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    h.layDiaryAndCopy();
     h.layCopy(QStringLiteral("uszkodzona"), h.diary + "\x0a", 10);
     RestoreWindow& w = h.open();
     ASSERT_EQ(w.Copies->topLevelItemCount(), 2);
@@ -87,8 +91,7 @@ TEST(RestoreWindow, NoCopiesNothingToRestore) {
 
 TEST(RestoreWindow, RestoringAfterAConfirmationKeepsTheDiaryAsACopy) {
     RestoreHarness h;
-    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
-    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    h.layDiaryAndCopy();
     RestoreWindow& w = h.open();
 
     h.platform.yesNoAnswers = {false};
@@ -129,8 +132,7 @@ TEST(RestoreWindow, RestoringAfterAConfirmationKeepsTheDiaryAsACopy) {
 
 TEST(RestoreWindow, RefusedWhileVardelRunsAndReadyOnceItEnds) {
     RestoreHarness h;
-    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
-    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    h.layDiaryAndCopy();
     QLockFile vardel(ProgramLock::fileName(h.platform.folder)); // as a running Vardel holds it
     ASSERT_TRUE(vardel.tryLock(0));
 
@@ -155,8 +157,7 @@ TEST(RestoreWindow, RefusedWhileVardelRunsAndReadyOnceItEnds) {
 
 TEST(RestoreWindow, AFailedWriteLeavesTheDiaryAndSaysSo) {
     RestoreHarness h;
-    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
-    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    h.layDiaryAndCopy();
     RestoreWindow& w = h.open();
     h.platform.yesNoAnswers = {true};
     {
@@ -174,8 +175,7 @@ TEST(RestoreWindow, AFailedWriteLeavesTheDiaryAndSaysSo) {
 // holds stays held, so a Vardel started meanwhile is refused; it is let go once the restore is done.
 TEST(RestoreWindow, HoldsTheLockFromTheQuestionToTheEndOfTheRestore) {
     RestoreHarness h;
-    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
-    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    h.layDiaryAndCopy();
     RestoreWindow& w = h.open();
     std::optional<ProgramLock::State> vardelDuringQuestion;
     h.platform.onQuestion = [&](const QString&) {
@@ -206,8 +206,7 @@ TEST(RestoreWindow, HoldsTheLockFromTheQuestionToTheEndOfTheRestore) {
 // A lock of another computer's Vardel: no restore, and the window names that computer.
 TEST(RestoreWindow, ALockOfAnotherComputerIsNamed) {
     RestoreHarness h;
-    writeFileBytes(h.path(QStringLiteral("dane.ekd")), h.diary);
-    h.layCopy(QStringLiteral("październik"), h.older, 30);
+    h.layDiaryAndCopy();
     writeFileBytes(ProgramLock::fileName(h.platform.folder),
                    "4242\nVardel\ninny-komputer\n0123456789abcdef0123456789abcdef\nboot\n");
     RestoreWindow& w = h.open();
