@@ -9,19 +9,13 @@
 #include <QPainter>
 #include <QValidator>
 
+#include "controls/TypedInput.h"
 #include "platform/TypedText.h"
 #include "platform/Windows1250.h"
 
 namespace {
 
 const QColor FullFrame{0xF0, 0x8C, 0x00};
-
-bool typesText(const QKeyEvent* event) {
-    // As the edit itself decides: Ctrl and Ctrl+Shift make shortcuts, AltGr (Ctrl+Alt) letters.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    return !event->text().isEmpty() && modifiers != Qt::ControlModifier &&
-           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
-}
 
 // The last guard: whatever reached the text by a way the edit does not filter itself leaves it
 // again. Texts from the files pass unchanged: the code page's characters are all composed already.
@@ -144,7 +138,7 @@ void FlatEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (typesText(event)) {
+    if (TypedInput::typesText(event)) {
         const TypedText::Insertion fitted = fitAt(insertionStart(), event->text());
         if (!TypedText::takenAsTyped(fitted, event->text())) {
             putIn(fitted);
@@ -156,21 +150,10 @@ void FlatEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void FlatEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (isReadOnly() || committed.isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    const TypedText::Insertion fitted = fitAt(insertionStart() + event->replacementStart(), committed);
-    if (TypedText::takenAsTyped(fitted, committed)) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    const int back = fitted.replacesPrevious ? 1 : 0;
-    QInputMethodEvent changed(event->preeditString(), event->attributes());
-    changed.setCommitString(fitted.text, event->replacementStart() - back, event->replacementLength() + back);
-    QLineEdit::inputMethodEvent(&changed);
-    event->setAccepted(changed.isAccepted());
+    TypedInput::passFitted(
+        event, isReadOnly(), insertionStart(),
+        [this](int position, const QString& typed) { return fitAt(position, typed); },
+        [this](QInputMethodEvent* passed) { QLineEdit::inputMethodEvent(passed); });
 }
 
 // What is dropped has no letter before it to join: the drop's place is found only as it goes in.

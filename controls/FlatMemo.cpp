@@ -7,19 +7,9 @@
 #include <QTextCursor>
 
 #include "controls/FlatStyle.h"
+#include "controls/TypedInput.h"
 #include "platform/TypedText.h"
 #include "platform/Windows1250.h"
-
-namespace {
-
-bool typesText(const QKeyEvent* event) {
-    // As the memo itself decides: Ctrl and Ctrl+Shift make shortcuts, AltGr (Ctrl+Alt) letters.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    return !event->text().isEmpty() && modifiers != Qt::ControlModifier &&
-           modifiers != (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
-} // namespace
 
 FlatMemo::FlatMemo(const QString& name, QWidget* parent)
     : QPlainTextEdit(parent), m_beep(&QApplication::beep) {
@@ -110,7 +100,7 @@ void FlatMemo::selectPrevious(const TypedText::Insertion& fitted) {
 
 // A key whose characters are all refused changes nothing, its selection and the undo steps included.
 void FlatMemo::keyPressEvent(QKeyEvent* event) {
-    if (isReadOnly() || !typesText(event)) {
+    if (isReadOnly() || !TypedInput::typesText(event)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
@@ -130,22 +120,10 @@ void FlatMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 void FlatMemo::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (isReadOnly() || committed.isEmpty()) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
-    const TypedText::Insertion fitted =
-        fitAt(textCursor().selectionStart() + event->replacementStart(), committed);
-    if (TypedText::takenAsTyped(fitted, committed)) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
-    const int back = fitted.replacesPrevious ? 1 : 0;
-    QInputMethodEvent changed(event->preeditString(), event->attributes());
-    changed.setCommitString(fitted.text, event->replacementStart() - back, event->replacementLength() + back);
-    QPlainTextEdit::inputMethodEvent(&changed);
-    event->setAccepted(changed.isAccepted());
+    TypedInput::passFitted(
+        event, isReadOnly(), textCursor().selectionStart(),
+        [this](int position, const QString& typed) { return fitAt(position, typed); },
+        [this](QInputMethodEvent* passed) { QPlainTextEdit::inputMethodEvent(passed); });
 }
 
 // Only the plain text goes in, fitted; a paste that is refused whole leaves the selection in place.
