@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include <QPushButton>
+#include <QTimer>
 
 #include "controls/FlatButton.h"
 #include "controls/FlatStyle.h"
@@ -55,4 +56,16 @@ void makeWindowButtons(Window* window, std::initializer_list<WindowButton<Window
         QObject::connect(button, &QPushButton::clicked, window, item.click);
         *item.button = button;
     }
+}
+
+// A timer of the window, named `name`, that fires every `interval` milliseconds into the handler and
+// runs from now.
+template <typename Window>
+QTimer* makeRunningTimer(const QString& name, int interval, Window* window, void (Window::*tick)()) {
+    auto* timer = new QTimer(window);
+    timer->setObjectName(name);
+    timer->setInterval(interval);
+    QObject::connect(timer, &QTimer::timeout, window, tick);
+    timer->start();
+    return timer;
 }

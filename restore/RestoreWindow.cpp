@@ -94,10 +94,7 @@ RestoreWindow::RestoreWindow(WindowPlatform& platform)
     Close->setGeometry(508, 372, 80, 25);
     connect(Close, &QPushButton::clicked, this, &QDialog::close);
 
-    LockTimer = new QTimer(this);
-    LockTimer->setInterval(CheckInterval);
-    connect(LockTimer, &QTimer::timeout, this, &RestoreWindow::checkVardel);
-    LockTimer->start();
+    LockTimer = makeRunningTimer(QString(), CheckInterval, this, &RestoreWindow::checkVardel);
 
     refresh();
     checkVardel();

@@ -73,11 +73,7 @@ void TForm1::buildFrame() {
     FlatButton6->setToolTip(QStringLiteral("Jeżeli tu klikniesz zakończysz działanie programu..."));
     connect(FlatButton6, &QPushButton::clicked, this, &TForm1::FlatButton6Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(800);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    Timer1->start();
+    Timer1 = makeRunningTimer(QStringLiteral("Timer1"), 800, this, &TForm1::Timer1Timer);
 }
 
 // The calendar on the left; the entry editor's date captions above its fields, beside the calendar

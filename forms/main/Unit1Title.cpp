@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "controls/FormControls.h"
 #include "controls/MakerInfo.h"
 #include "controls/TitleLine.h"
 #include "forms/main/Unit1.h"
@@ -9,11 +10,7 @@
 void TForm1::buildTitleAnimation() {
     TitleTexts = {QStringLiteral("Vardel"), QStringLiteral("wersja 3.0"), AuthorCredit,
                   QStringLiteral("e-mail: ") + AdresEmail, AdresStrony};
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(100);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    Timer2->start();
+    Timer2 = makeRunningTimer(QStringLiteral("Timer2"), 100, this, &TForm1::Timer2Timer);
 }
 
 // A text is typed one letter per 100 ms, stands whole for 2000 ms, then the caption goes empty for
