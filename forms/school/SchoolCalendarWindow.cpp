@@ -30,6 +30,28 @@ QLabel* makeTextBlock(const QString& name, const QString& caption, QWidget* pare
     return label;
 }
 
+// A list of one item a line, the window's width, under its caption of two lines.
+struct ListField {
+    const char* captionName;
+    QString caption;
+    int captionTop;
+    const char* name;
+    int top;
+    int height;
+    QString accessibleName;
+    QString description;
+};
+
+FlatMemo* makeListField(const ListField& field, QWidget* parent, QLabel*& caption) {
+    caption = makeTextBlock(QLatin1String(field.captionName), field.caption, parent, field.captionTop, 2);
+    auto* list = new FlatMemo(QLatin1String(field.name), parent);
+    list->setGeometry(Left, field.top, Width, field.height);
+    list->setAccessibleName(field.accessibleName);
+    list->setAccessibleDescription(field.description);
+    caption->setBuddy(list);
+    return list;
+}
+
 QStringList lines(const FlatMemo* memo) {
     return memo->text().split(QLatin1Char('\n'));
 }
@@ -137,29 +159,21 @@ void SchoolCalendarWindow::buildVoivodeshipControls() {
 }
 
 void SchoolCalendarWindow::buildListControls() {
-    daysOffLabel = makeTextBlock(QStringLiteral("daysOffLabel"),
-                                 QStringLiteral("Dni wolne od zajęć w Twojej szkole, jeden w wierszu: data i "
-                                                "nazwa, np. „2026-10-14 Dzień Edukacji Narodowej”:"),
-                                 this, 164, 2);
-    daysOffEdit = new FlatMemo(QStringLiteral("daysOffEdit"), this);
-    daysOffEdit->setGeometry(Left, 194, Width, 104);
-    daysOffEdit->setAccessibleName(QStringLiteral("Dni wolne od zajęć"));
-    daysOffEdit->setAccessibleDescription(
-        QStringLiteral("Jeden dzień w wierszu: data rrrr-mm-dd, po niej nazwa dnia"));
-    daysOffLabel->setBuddy(daysOffEdit);
-
-    winterStartsLabel = makeTextBlock(
-        QStringLiteral("winterStartsLabel"),
-        QStringLiteral("Pierwszy dzień ferii zimowych (poniedziałek) w latach szkolnych, których kalendarz "
-                       "jeszcze nie zna, jeden w wierszu, np. „2028-01-17”:"),
-        this, 308, 2);
-    winterStartsEdit = new FlatMemo(QStringLiteral("winterStartsEdit"), this);
-    winterStartsEdit->setGeometry(Left, 338, Width, 48);
-    winterStartsEdit->setAccessibleName(QStringLiteral("Pierwsze dni ferii zimowych"));
-    winterStartsEdit->setAccessibleDescription(
-        QStringLiteral("Jeden poniedziałek w wierszu, w postaci rrrr-mm-dd, dla lat szkolnych, których "
-                       "kalendarz nie zna"));
-    winterStartsLabel->setBuddy(winterStartsEdit);
+    daysOffEdit =
+        makeListField({"daysOffLabel",
+                       QStringLiteral("Dni wolne od zajęć w Twojej szkole, jeden w wierszu: data i "
+                                      "nazwa, np. „2026-10-14 Dzień Edukacji Narodowej”:"),
+                       164, "daysOffEdit", 194, 104, QStringLiteral("Dni wolne od zajęć"),
+                       QStringLiteral("Jeden dzień w wierszu: data rrrr-mm-dd, po niej nazwa dnia")},
+                      this, daysOffLabel);
+    winterStartsEdit = makeListField(
+        {"winterStartsLabel",
+         QStringLiteral("Pierwszy dzień ferii zimowych (poniedziałek) w latach szkolnych, których kalendarz "
+                        "jeszcze nie zna, jeden w wierszu, np. „2028-01-17”:"),
+         308, "winterStartsEdit", 338, 48, QStringLiteral("Pierwsze dni ferii zimowych"),
+         QStringLiteral("Jeden poniedziałek w wierszu, w postaci rrrr-mm-dd, dla lat szkolnych, których "
+                        "kalendarz nie zna")},
+        this, winterStartsLabel);
     connect(winterStartsEdit, &FlatMemo::textChanged, this, &SchoolCalendarWindow::showWinterHolidays);
 }
 
