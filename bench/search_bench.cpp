@@ -69,53 +69,14 @@ struct FullDiary {
     }
 };
 
-void BM_SearchOneWordFullDiary(benchmark::State& state) {
-    const FullDiary diary;
-    const DiarySearch::Index index(diary.days);
-    const QString word = QString::fromLatin1(Word);
-    qsizetype found = 0;
-    for (auto _ : state) {
-        const QList<DiarySearch::FoundDay> days = index.find(word);
-        found = days.size();
-        benchmark::DoNotOptimize(days.data());
-    }
-    state.counters["days_found"] = double(found);
-}
-BENCHMARK(BM_SearchOneWordFullDiary)->Unit(benchmark::kMillisecond);
-
-// The reference: the searched fields of every day as decoded texts held in memory, and the days in which
-// one of them holds the word as written.
-void BM_PlainSubstringScanOfDecodedTexts(benchmark::State& state) {
-    const FullDiary diary;
-    std::vector<std::vector<QString>> texts;
-    for (const DiaryStats::DiaryDay& day : diary.days) {
-        std::vector<QString> fields;
-        for (int field = int(DiaryField::TestSubject); field <= int(DiaryField::OtherNote); ++field)
-            fields.push_back(day.entry->text(static_cast<DiaryField>(field)));
-        texts.push_back(std::move(fields));
-    }
-    const QString word = QString::fromLatin1(Word);
-    int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (const std::vector<QString>& fields : texts)
-            for (const QString& text : fields)
-                if (text.contains(word)) {
-                    ++found;
-                    break;
-                }
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["days_found"] = found;
-}
-BENCHMARK(BM_PlainSubstringScanOfDecodedTexts)->Unit(benchmark::kMillisecond);
-
 // Pasted queries of 32 KB, the words over and over: every piece of two or more letters of the notes'
 // words and the word (about 7000 words, 1057 of them distinct: no day holds them all), or of one
 // sentence's words only and the word (92 words, which 99 days hold all of: each day found takes a
 // comparison of every word in every field). A search goes a slice at a time, the window handling its events
 // between slices. Target: the longest slice, with the query's reading before the first, at most 8 ms (half a
 // frame).
+// Registered first: the CSV report takes its counters' columns from the first benchmark, and stops at
+// a counter it has no column for.
 QString hugeQuery(bool oneSentence) {
     QStringList pieces;
     for (const char* sentence : Sentences) {
@@ -161,6 +122,47 @@ void BM_HugeQuerySearchInSlices(benchmark::State& state) {
     state.counters["words"] = double(words);
 }
 BENCHMARK(BM_HugeQuerySearchInSlices)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SearchOneWordFullDiary(benchmark::State& state) {
+    const FullDiary diary;
+    const DiarySearch::Index index(diary.days);
+    const QString word = QString::fromLatin1(Word);
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<DiarySearch::FoundDay> days = index.find(word);
+        found = days.size();
+        benchmark::DoNotOptimize(days.data());
+    }
+    state.counters["days_found"] = double(found);
+}
+BENCHMARK(BM_SearchOneWordFullDiary)->Unit(benchmark::kMillisecond);
+
+// The reference: the searched fields of every day as decoded texts held in memory, and the days in which
+// one of them holds the word as written.
+void BM_PlainSubstringScanOfDecodedTexts(benchmark::State& state) {
+    const FullDiary diary;
+    std::vector<std::vector<QString>> texts;
+    for (const DiaryStats::DiaryDay& day : diary.days) {
+        std::vector<QString> fields;
+        for (int field = int(DiaryField::TestSubject); field <= int(DiaryField::OtherNote); ++field)
+            fields.push_back(day.entry->text(static_cast<DiaryField>(field)));
+        texts.push_back(std::move(fields));
+    }
+    const QString word = QString::fromLatin1(Word);
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const std::vector<QString>& fields : texts)
+            for (const QString& text : fields)
+                if (text.contains(word)) {
+                    ++found;
+                    break;
+                }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["days_found"] = found;
+}
+BENCHMARK(BM_PlainSubstringScanOfDecodedTexts)->Unit(benchmark::kMillisecond);
 
 void BM_BuildSearchIndexFullDiary(benchmark::State& state) {
     const FullDiary diary;
