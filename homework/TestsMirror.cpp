@@ -173,6 +173,8 @@ void TestsMirror::syncFile(const QString& fileName, const QByteArray& event, Rep
     if (onDisk.kind == FolderEntry::Text && withoutStamp(onDisk.bytes) == withoutStamp(event))
         return;
     makeFolder();
-    replaceFileAtomically(path, [&event](QIODevice& out) { writeAllBytes(out, event); });
+    // The folder is the diary's copy, made again from it at every start: no wait for the disk.
+    replaceFileAtomically(
+        path, [&event](QIODevice& out) { writeAllBytes(out, event); }, Durability::Copy);
     report.written << fileName;
 }

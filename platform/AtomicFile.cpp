@@ -48,17 +48,18 @@ int createTemporaryBeside(const QByteArray& target, QByteArray& temporary) {
 
 // Writes the temporary file through an unbuffered device, so that a short write shows in the count
 // that write() returns instead of being lost in a flush that Qt counts as a success.
-void writeTemporary(int fd, const std::function<void(QIODevice&)>& writeContent) {
+void writeTemporary(int fd, const std::function<void(QIODevice&)>& writeContent, Durability durability) {
     QFile out;
     if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         failWith(errno != 0 ? errno : EIO);
     writeContent(out);
     out.close();
-    if (::fsync(fd) != 0)
+    if (durability == Durability::Flushed && ::fsync(fd) != 0)
         failWith(errno);
 }
 
-void replaceTarget(const QByteArray& path, const std::function<void(QIODevice&)>& writeContent) {
+void replaceTarget(const QByteArray& path, const std::function<void(QIODevice&)>& writeContent,
+                   Durability durability) {
     const QByteArray target = finalLinkTarget(path);
     // Something else than a regular file (a FIFO, a device, a folder, a link going round) is never
     // replaced; a write-protected file is not either. A file not there yet is made.
@@ -81,7 +82,7 @@ void replaceTarget(const QByteArray& path, const std::function<void(QIODevice&)>
     try {
         if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
             failWith(errno);
-        writeTemporary(fd, writeContent);
+        writeTemporary(fd, writeContent, durability);
     } catch (...) {
         ::close(fd);
         ::unlink(temporary.constData());
@@ -127,20 +128,21 @@ QByteArray finalLinkTarget(const QByteArray& nativePath) {
     return path;
 }
 
-void replaceFileAtomically(const QByteArray& nativePath,
-                           const std::function<void(QIODevice&)>& writeContent) {
+void replaceFileAtomically(const QByteArray& nativePath, const std::function<void(QIODevice&)>& writeContent,
+                           Durability durability) {
     try {
         if (nativePath.isEmpty())
             failWith(ENOENT);
-        replaceTarget(nativePath, writeContent);
+        replaceTarget(nativePath, writeContent, durability);
     } catch (const FileError& error) {
         // The pupil is told which file could not be stored.
         throw FileError(QFile::decodeName(nameOf(nativePath)), error.reason());
     }
 }
 
-void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent) {
-    replaceFileAtomically(QFile::encodeName(path), writeContent);
+void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent,
+                           Durability durability) {
+    replaceFileAtomically(QFile::encodeName(path), writeContent, durability);
 }
 
 bool openDataFileForReading(QFile& file, bool& writable) {

@@ -18,9 +18,16 @@ void writeAllBytes(QIODevice& out, QByteArrayView bytes);
 // is saved through: its target is replaced and the link stays. A write-protected file, and anything
 // that is not a regular file, is not replaced. Throws FileError with the file's name before the
 // reason in Polish ("dane.ekd: Brak uprawnień").
-void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent);
+//
+// A copy the program makes again from its own data whenever it differs (the tests' calendar folder,
+// rebuilt from the diary at every start) need not wait for the disk: `Durability::Copy` leaves out the
+// flush, the replace staying one step.
+enum class Durability { Flushed, Copy };
+void replaceFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContent,
+                           Durability durability = Durability::Flushed);
 // The same for a path given as the system's bytes, which need not be valid UTF-8.
-void replaceFileAtomically(const QByteArray& nativePath, const std::function<void(QIODevice&)>& writeContent);
+void replaceFileAtomically(const QByteArray& nativePath, const std::function<void(QIODevice&)>& writeContent,
+                           Durability durability = Durability::Flushed);
 
 // What a chain of symbolic links at `nativePath` finally points to; the path itself when it is no
 // link. A link going round ends after a few dozen steps at a path that cannot be opened.

@@ -89,6 +89,8 @@ void HomeworkWindow::createControls() {
     buildButtons();
     auto* undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, this, &HomeworkWindow::undoButtonClick);
+    auto* add = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this); // as in the main window
+    connect(add, &QShortcut::activated, this, &HomeworkWindow::addButtonClick);
     connect(&m_book, &HomeworkBook::changed, this, [this] {
         if (isVisible())
             showItems();
