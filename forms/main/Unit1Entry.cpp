@@ -26,11 +26,9 @@ void TForm1::SpeedButton1Click() {
     EntryCount = DiaryTable.CountEntries();
     m_calendar->markMonth(); // the marks follow the table, also when the file cannot be written
     WriteDiaryFile(DiaryFilePath, DiaryTable, EntryCount);
-    if (m_entryStored) {
-        const int stored = DiaryTable.FindEntry(key);
+    if (m_entryStored) // the slot just stored, not searched for again in the full table
         m_entryStored(m_platform.regionalSettings().strToDate(key),
-                      stored != 0 ? &DiaryTable.slot(stored) : DiaryTable.entryBeyondTable(key));
-    }
+                      slot != 0 ? &DiaryTable.slot(slot) : DiaryTable.entryBeyondTable(key));
 }
 
 void TForm1::KalendarzClick() {
