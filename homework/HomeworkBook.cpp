@@ -78,7 +78,13 @@ void HomeworkBook::follow() {
 }
 
 void HomeworkBook::reload() {
-    const HomeworkFolder::Contents& contents = m_folder->load();
+    m_folder->load();
+    showContents();
+}
+
+// The items as the folder last read or wrote them.
+void HomeworkBook::showContents() {
+    const HomeworkFolder::Contents& contents = m_folder->contents();
     m_items = m_folder->items();
     std::sort(m_items.begin(), m_items.end(), shownBefore);
     m_leftAloneNote = leftAloneNoteOf(contents);
@@ -117,14 +123,17 @@ std::vector<HomeworkItem> HomeworkBook::givenOrDueOn(QDate day) const {
     return found;
 }
 
-// Runs a write; the folder is read again afterwards, also when the write failed, so that the book shows
-// the folder as it is.
+// Runs a write. The folder keeps what it wrote, so the book shows its contents without reading the
+// disk again; a write that failed may have met a file changed meanwhile, so the folder is then read.
 template <typename Write> auto HomeworkBook::writing(Write write) {
-    struct ReadAgain {
-        HomeworkBook* book;
-        ~ReadAgain() { book->reload(); }
-    } readAgain{this};
-    return write();
+    try {
+        auto result = write();
+        showContents();
+        return result;
+    } catch (...) {
+        reload();
+        throw;
+    }
 }
 
 HomeworkItem HomeworkBook::add(HomeworkItem item) {
@@ -147,8 +156,10 @@ std::optional<HomeworkItem> HomeworkBook::remove(const QString& uid) {
         return std::nullopt;
     const HomeworkItem removed = *known;
     const HomeworkFolder::Removal removal = writing([&] { return m_folder->remove(uid); });
-    if (removal == HomeworkFolder::Removal::ChangedOnDisk)
+    if (removal == HomeworkFolder::Removal::ChangedOnDisk) {
+        reload(); // kept: shown as it is now
         return std::nullopt;
+    }
     return removed;
 }
 

@@ -63,8 +63,8 @@ Q_SIGNALS:
 
 private:
     void reload();
+    void showContents();
     template <typename Write> auto writing(Write write);
-    void sortItems();
     void follow();
 
     QString m_folderPath;

@@ -224,8 +224,6 @@ void HomeworkWindow::doneButtonClick() {
     const bool done = !item->done;
     runGuarded(m_platform,
                [&] { m_book.setDone(uid, done, QDateTime(m_platform.today(), m_platform.now()).toUTC()); });
-    showItems();
-    chooseRowOf(uid);
 }
 
 void HomeworkWindow::removeButtonClick() {
@@ -237,7 +235,7 @@ void HomeworkWindow::removeButtonClick() {
         if (std::optional<HomeworkItem> removed = m_book.remove(uid))
             m_removed = removed;
     });
-    showItems();
+    updateButtons(); // the list followed the book already; "Cofnij" follows what was removed
     if (!m_rowUids.isEmpty())
         homeworkTable->setCurrentCell(std::min(row, static_cast<int>(m_rowUids.size()) - 1), 0);
 }
@@ -248,8 +246,8 @@ void HomeworkWindow::undoButtonClick() {
     const HomeworkItem item = *m_removed;
     if (runGuarded(m_platform, [&] { m_book.restore(item); }))
         m_removed.reset();
-    showItems();
     chooseRowOf(item.uid);
+    updateButtons();
 }
 
 void HomeworkWindow::homeworkTableActivated(int row) {
