@@ -85,30 +85,21 @@ void BM_RawAtomicWriteOfAFullDiary(benchmark::State& state) {
 }
 BENCHMARK(BM_RawAtomicWriteOfAFullDiary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void copyFiles(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QString& name : QDir(from).entryList(QDir::Files))
-        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
-}
-
 // The windows following their folders as the program starts them once the main window shows: zadania/
 // read (there is none) and kalendarz/ brought up to the diary, then every stored day mirrored there.
-// The bench folder's first start writes some 3,300 files, each flushed to disk, which takes seconds:
-// it is done once a run and its kalendarz/ copied into the later benches' folders, whose start then
-// finds the folder synced, as a pupil's daily start does.
+// kalendarz/ is a link to one folder kept for the whole run, as a pupil may link it to a sync tool's
+// folder: its first start writes some 3,300 files, the later benches' starts find it synced, as a
+// pupil's daily start does. A folder copied and deleted for each bench would leave thousands of
+// inodes freed a moment ago, and the file system looks slowly past those when it makes the next file:
+// every file made while the bench runs, the diary's own temporary included, would pay for it.
 bool followFolders(BenchWindows& w) {
-    static QTemporaryDir firstStart;
-    const QString synced = firstStart.filePath(QStringLiteral("kalendarz"));
+    static QTemporaryDir keptForTheRun;
+    const QString synced = keptForTheRun.filePath(QStringLiteral("kalendarz"));
     const QString calendar = DataFiles::testsCalendarFolder(w.platform.programFolder());
-    const bool laid = QDir(synced).exists();
-    if (laid)
-        copyFiles(synced, calendar);
-    w.windows->startFollowingFolders();
-    if (!QTest::qWaitFor([&] { return w.windows->testsMirror != nullptr; }, 10 * 60 * 1000))
+    if (!QDir().mkpath(synced) || !QFile::link(synced, calendar))
         return false;
-    if (!laid)
-        copyFiles(calendar, synced);
-    return true;
+    w.windows->startFollowingFolders();
+    return QTest::qWaitFor([&] { return w.windows->testsMirror != nullptr; }, 10 * 60 * 1000);
 }
 
 // Storing a day with a test typed: the round of BM_DayChangeFullDiary with a test typed on each day
