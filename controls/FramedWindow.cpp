@@ -75,6 +75,7 @@ void FramedWindow::setVisible(bool visible) {
 }
 
 void FramedWindow::showEvent(QShowEvent* event) {
+    windowShow();
     if (const QWidget* owner = parentWidget())
         move(owner->geometry().center() - rect().center());
     QDialog::showEvent(event);

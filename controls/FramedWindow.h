@@ -55,6 +55,9 @@ protected:
     // Lays the window's controls at their places; called once. A window that lays them in its
     // constructor leaves this empty.
     virtual void createControls() {}
+    // Fills the window's controls at every showing, before the window is centred and shown. A window
+    // with nothing to fill leaves this empty.
+    virtual void windowShow() {}
 
     // A left-button press on the handle starts dragging the window, as on the bare background. Gives
     // the handle back.

@@ -34,11 +34,6 @@ void TOProgramie::createControls() {
     buildSignUpPage();
 }
 
-void TOProgramie::showEvent(QShowEvent* event) {
-    FormShow();
-    FramedWindow::showEvent(event);
-}
-
 void TOProgramie::FormShow() {
     Panel1->show();
     Panel7->hide();

@@ -73,7 +73,7 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
+    void windowShow() override { FormShow(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

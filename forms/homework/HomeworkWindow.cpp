@@ -133,12 +133,11 @@ void HomeworkWindow::buildButtons() {
         HintAs::ToolTipAndDescription);
 }
 
-void HomeworkWindow::showEvent(QShowEvent* event) {
+void HomeworkWindow::windowShow() {
     if (!m_book.loaded())
         m_book.load();
     showItems();
     homeworkTable->setFocus();
-    FramedWindow::showEvent(event);
 }
 
 void HomeworkWindow::showItems() {

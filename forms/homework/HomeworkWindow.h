@@ -54,7 +54,7 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
+    void windowShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

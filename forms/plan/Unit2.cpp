@@ -42,9 +42,8 @@ void TUstawPlanLekcji::showPlanInBoxes() {
         PlanEdits[slot]->setText(Plan.text(slot));
 }
 
-void TUstawPlanLekcji::showEvent(QShowEvent* event) {
+void TUstawPlanLekcji::windowShow() {
     setWindowOpacity(TranslucentOpacity);
-    FramedWindow::showEvent(event);
 }
 
 void TUstawPlanLekcji::FlatButton1Click() {

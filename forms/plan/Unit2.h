@@ -42,7 +42,7 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
+    void windowShow() override;
 
 private:
     void buildHeadings();

@@ -29,11 +29,6 @@ void Tdrukuj_wpis::createControls() {
     buildButtons();
 }
 
-void Tdrukuj_wpis::showEvent(QShowEvent* event) {
-    FormShow();
-    FramedWindow::showEvent(event);
-}
-
 void Tdrukuj_wpis::FormShow() {
     const ShownEntry entry = m_screen->shownEntry();
     setValue(data_lbl, entry.date);

@@ -46,7 +46,7 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
+    void windowShow() override { FormShow(); }
 
 private:
     void buildPaper();

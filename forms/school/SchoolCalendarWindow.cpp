@@ -177,11 +177,6 @@ void SchoolCalendarWindow::buildListControls() {
     connect(winterStartsEdit, &FlatMemo::textChanged, this, &SchoolCalendarWindow::showWinterHolidays);
 }
 
-void SchoolCalendarWindow::showEvent(QShowEvent* event) {
-    windowShow();
-    FramedWindow::showEvent(event);
-}
-
 // What the file holds now: a value written wrong is left out, as the program reads it.
 void SchoolCalendarWindow::windowShow() {
     const SchoolSettingsText text = SchoolSettingsText::of(SchoolSettings::read(fileName()));

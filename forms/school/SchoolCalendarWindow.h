@@ -45,12 +45,11 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildVoivodeshipControls();
     void buildListControls();
-    void windowShow();
+    void windowShow() override;
     void showWinterHolidays();
 
     DiaryScreen* m_screen;

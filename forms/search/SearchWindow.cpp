@@ -82,11 +82,6 @@ void SearchWindow::createControls() {
     setTabOrder(resultsTable, closeButton);
 }
 
-void SearchWindow::showEvent(QShowEvent* event) {
-    windowShow();
-    FramedWindow::showEvent(event);
-}
-
 // The days are read afresh at every showing; the last query stays, selected, so that typing
 // replaces it and Enter repeats it.
 void SearchWindow::windowShow() {

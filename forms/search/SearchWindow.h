@@ -30,7 +30,7 @@ public:
     SearchWindow(WindowPlatform& platform, DiaryScreen* screen);
     ~SearchWindow() override;
 
-    void windowShow();
+    void windowShow() override;
     void queryEditChange();        // the query was changed: a search is due
     void queryEditReturnPressed(); // the search now, then the results take the focus
     void search();                 // the search that is due starts now, with its first slice
@@ -50,7 +50,6 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -71,11 +71,6 @@ void TUstawienia::FormCreate() {
     SettingsFileName = DataFiles::settingsPath(m_platform.programFolder());
 }
 
-void TUstawienia::showEvent(QShowEvent* event) {
-    FormShow();
-    FramedWindow::showEvent(event);
-}
-
 void TUstawienia::FormShow() {
     setWindowOpacity(TranslucentOpacity);
     const ProgramSettings settings = ProgramSettings::read(SettingsFileName);

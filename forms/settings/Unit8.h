@@ -63,7 +63,7 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
+    void windowShow() override { FormShow(); }
 
 private:
     void buildControls();

@@ -168,11 +168,6 @@ QWidget* AveragesWindow::buildAveragesPage() {
     return page;
 }
 
-void AveragesWindow::showEvent(QShowEvent* event) {
-    windowShow();
-    FramedWindow::showEvent(event);
-}
-
 void AveragesWindow::windowShow() {
     const QString folder = m_platform.programFolder();
     const ProgramSettings settings = ProgramSettings::read(DataFiles::settingsPath(folder));

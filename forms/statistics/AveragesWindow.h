@@ -50,7 +50,7 @@ public:
 
     enum Page { AveragesPage, WhatIfPage, RulesPage };
 
-    void windowShow();
+    void windowShow() override;
     void showSchoolYear(int startYear);
     void showPage(Page page);
     void previousYearButtonClick(); // the previous school year
@@ -120,7 +120,6 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildAveragesPage();

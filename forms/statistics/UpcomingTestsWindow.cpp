@@ -93,11 +93,6 @@ void UpcomingTestsWindow::createControls() {
     connect(closeButton, &QPushButton::clicked, this, &UpcomingTestsWindow::closeButtonClick);
 }
 
-void UpcomingTestsWindow::showEvent(QShowEvent* event) {
-    windowShow();
-    FramedWindow::showEvent(event);
-}
-
 void UpcomingTestsWindow::windowShow() {
     const QDate today = m_platform.today();
     const QDate last = today.addDays(DiaryStats::ComingDays);

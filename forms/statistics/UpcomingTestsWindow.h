@@ -30,7 +30,7 @@ class UpcomingTestsWindow : public FramedWindow {
 public:
     UpcomingTestsWindow(WindowPlatform& platform, DiaryScreen* screen);
 
-    void windowShow();
+    void windowShow() override;
     void testsTableActivated(int row);
     void closeButtonClick(); // "Zamknij"
     void reminderBoxClick();
@@ -52,7 +52,6 @@ public:
 
 protected:
     void createControls() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void showHour(int hour);
