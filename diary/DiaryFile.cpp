@@ -85,11 +85,7 @@ void writeDiaryRecords(QIODevice& out, const DiaryTable& table, int entryCount) 
 }
 
 bool ReadDiaryFile(const QString& path, DiaryTable& table) {
-    QFile file(path);
-    bool writable = false;
-    if (!openDataFileForReading(file, writable))
-        return false;
-    return readDiaryRecords(file, table) && writable;
+    return readDataFile(path, [&](QIODevice& file) { return readDiaryRecords(file, table); });
 }
 
 bool readDiaryFileOnly(const QString& path, DiaryTable& table) {

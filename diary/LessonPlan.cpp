@@ -34,11 +34,7 @@ void writeLessonPlan(QIODevice& out, const TLessonPlan& plan) {
 }
 
 bool readPlanFile(const QString& path, TLessonPlan& plan) {
-    QFile file(path);
-    bool writable = false;
-    if (!openDataFileForReading(file, writable))
-        return false;
-    return readLessonPlan(file, plan) && writable;
+    return readDataFile(path, [&](QIODevice& file) { return readLessonPlan(file, plan); });
 }
 
 void writePlanFile(const QString& path, const TLessonPlan& plan) {

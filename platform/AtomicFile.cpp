@@ -149,3 +149,11 @@ bool openDataFileForReading(QFile& file, bool& writable) {
     writable = openRegularFile(file, QIODevice::ReadWrite);
     return writable || openRegularFile(file, QIODevice::ReadOnly);
 }
+
+bool readDataFile(const QString& path, const std::function<bool(QIODevice&)>& read) {
+    QFile file(path);
+    bool writable = false;
+    if (!openDataFileForReading(file, writable))
+        return false;
+    return read(file) && writable;
+}

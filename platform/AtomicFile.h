@@ -40,3 +40,6 @@ QByteArray nativeFolderOf(const QByteArray& nativePath);
 // do: for reading and writing, so that a write-protected file is noticed, and when that is refused, for
 // reading only. Returns whether the file is open; `writable` tells which way.
 bool openDataFileForReading(QFile& file, bool& writable);
+// Reads the data file at `path` with `read` (openDataFileForReading): true when it opens, `read` takes
+// it and it may be written; a write-protected file is still read, and reported as not read.
+bool readDataFile(const QString& path, const std::function<bool(QIODevice&)>& read);
