@@ -4,10 +4,7 @@
 # first on the PATH, records the address the program hands the desktop; decoded again it must give
 # exactly the maker's address, the subject and the body lines, byte for byte. Argument: the folder of
 # the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 mkdir "$work/bin"

@@ -4,10 +4,8 @@
 # interface's own press action, has no focusable control without a name, no control that is not shown
 # and no check box that hides whether it is ticked; "Wpis" -> "Najbliższy sprawdzian" pressed that
 # way shows its result box. Argument: the folder of the built programs.
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$here/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 today_entry 'Fizyka' >"$work/dane.ekd"

@@ -6,11 +6,9 @@
 # I okres" is read on the accessibility bus with its column's heading, and so is the predicted mark.
 # On "Co muszę dostać?" the lowest test mark that makes Fizyka a six is named, and typed in it makes the
 # predicted mark a six. Nothing of it is written. Argument: the folder of the built programs.
-set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/averages.sh"
-in_own_session_bus "$0" "$@"
 
 lay_quiet_folder "$1"
 

@@ -2,10 +2,7 @@
 # The real program, as a pupil uses it: started from a folder of its own, a test subject typed into
 # the first field, closed with the close symbol of its title bar. The diary file it leaves behind
 # must hold exactly today's entry, byte for byte. Argument: the folder of the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 start_quiet_vardel "$1" || exit 1
 

@@ -4,10 +4,7 @@
 # error box, SIGTERM during the box must not end the program, and after the box the main window is
 # still there with what was typed. Once the folder is gone, "Koniec" stores the diary and the notes
 # and ends the program. Argument: the folder of the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 # A folder cannot be replaced by a file, whoever runs the program.

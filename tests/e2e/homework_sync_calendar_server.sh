@@ -6,11 +6,10 @@
 # copies; one item changed both in its file and on the server is merged by "Vardel --merge-homework"
 # so that neither text is lost; "Koniec" stores what was typed. Every step is checked in the files
 # and on the server, read with python3-icalendar. Argument: the folder of the built programs.
-set -euo pipefail
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/window_test.sh"
 source "$here/lib/caldav.sh"
-in_own_session_bus "$0" "$@"
 
 main='Vardel - Wersja 3.0'
 today=$(date +%F)

@@ -4,10 +4,8 @@
 # "Inne" -> "Ustaw Plan lekcji", Enter, and Escape to close the plan again. dane.ekd must hold
 # tomorrow's entry as typed, stored by Ctrl+S without a day change. Argument: the folder of the built
 # programs.
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$here/lib/window_test.sh"
 
 start_quiet_vardel "$1" || exit 1
 main='Vardel - Wersja 3.0'

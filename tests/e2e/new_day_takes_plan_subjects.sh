@@ -3,11 +3,8 @@
 # the calendar fills in that day's lessons; leaving the day stores them. The diary file must then hold
 # exactly one entry with the plan's lessons, in Windows-1250. Argument: the folder of the built
 # programs.
-set -euo pipefail
 export LC_ALL=C
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 make_work_folder
 start_accessibility_bus

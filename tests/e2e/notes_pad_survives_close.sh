@@ -3,10 +3,7 @@
 # typed into the notes pad under the calendar, the program closed with its "Koniec" button. Notatki.ekd
 # must hold exactly those lines in Windows-1250 with CR LF between them; the next start loads them
 # without a message. Argument: the folder of the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 rm "$work/Notatki.ekd" # only the notes file is missing

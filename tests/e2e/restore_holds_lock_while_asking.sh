@@ -3,10 +3,7 @@
 # while "Wczytaj kopię" asks for a confirmation is refused with its usual box, shows no main window
 # and ends without touching a file; answering "Tak" afterwards leaves dane.ekd byte for byte equal to
 # the chosen copy. Argument: the folder of the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1" Kopia.exe
 start_accessibility_bus

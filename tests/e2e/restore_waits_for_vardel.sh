@@ -4,10 +4,7 @@
 # program notices by itself; restoring a copy then leaves dane.ekd byte for byte equal to the copy,
 # and the diary it replaced is kept as a new copy, byte for byte. Argument: the folder of the built
 # programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1" Kopia.exe
 start_accessibility_bus

@@ -5,11 +5,8 @@
 # closes the window and leaves Ustawienia/Szkola.ini holding exactly the choice, in the program's code
 # page, while the program's other settings file stays as it was. Argument: the folder of the built
 # programs.
-set -euo pipefail
 export LC_ALL=C.UTF-8
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 cp "$work/Ustawienia/Ustawienia.ini" "$work/settings-before.ini"

@@ -4,10 +4,7 @@
 # found is shown in the main window. A new test subject typed over it and "Koniec" store it under that
 # day, so dane.ekd then holds today's entry as it was and the found day with the new subject. Argument:
 # the folder of the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 { today_entry 'Fizyka'; diary_record 2004-02-10 'Żółw błotny'; diary_record 2003-11-20 'Historia'; } >"$work/dane.ekd"

@@ -4,10 +4,7 @@
 # note's lines with CR LF between them (no '?' in its place), and Notatki.ekd the pad's lines the same
 # way; a second run, closed at once, stores the very same bytes again. Argument: the folder of the
 # built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 start_quiet_vardel "$1" || exit 1
 

@@ -3,11 +3,8 @@
 # lekcji" opens the plan window, a subject typed into Monday's first box is stored with "Zapisz plan
 # lekcji". plan.ekd must then hold exactly that plan, byte for byte. Argument: the folder of the
 # built programs.
-set -euo pipefail
 export LC_ALL=C
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 head -c 840 /dev/zero >"$work/plan.ekd"

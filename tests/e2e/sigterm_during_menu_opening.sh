@@ -4,10 +4,7 @@
 # that second; SIGTERM sent while it opens must run the close step at once: the program ends with
 # status 0 and dane.ekd holds the test subject typed before.
 # Argument: the folder of the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 lay_quiet_folder "$1"
 # The longest pause before every step of a sub-menu, on every step (no animation flag).

@@ -3,10 +3,7 @@
 # notes pad under the calendar, then SIGTERM instead of "Koniec". The program runs its close step and
 # ends with status 0; dane.ekd holds exactly today's entry with the subject and Notatki.ekd exactly
 # the note, both in Windows-1250. Argument: the folder of the built programs.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/xvfb.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/window_test.sh"
 
 start_quiet_vardel "$1" || exit 1
 

@@ -3,11 +3,8 @@
 # on "Średnie ocen" opens the window of that title, its "Zamknij" closes it. Opening it writes
 # nothing: dane.ekd must still hold exactly the diary laid before the start. Argument: the folder of
 # the built programs.
-set -euo pipefail
 export LC_ALL=C.UTF-8
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib/averages.sh"
-in_own_session_bus "$0" "$@"
+source "$(dirname "$0")/lib/averages.sh"
 
 lay_quiet_folder "$1"
 

@@ -1,7 +1,7 @@
-# Shared by the end-to-end scripts of the averages window "Średnie ocen"; sourcing it sources
-# scripts/lib/xvfb.sh too.
+# Shared by the end-to-end scripts of the averages window "Średnie ocen"; sourcing it starts the script
+# as every test of the windows starts (lib/window_test.sh).
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_test.sh"
 
 # Closes the window (its id $1) with "Zamknij", the diary $work/dane.ekd byte for byte
 # $work/expected.ekd before and after; says what went wrong and fails otherwise.
