@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ostream>
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -127,6 +129,25 @@ inline QImage drawnAt(QWidget& control, int dotsPerInch) {
     control.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     return picture;
+}
+
+// Expects the control on the page (drawn at the given dots per inch, the window's ink beginning at the
+// top left of `window`) where it stands in the window, its letters as sharp as Qt draws them straight
+// at the page's resolution (drawnAt), not a screen picture scaled up. `what` names it in the messages.
+inline void expectAsSharpAsDrawn(const QImage& page, const QRect& window, QWidget& control, int dotsPerInch,
+                                 const char* what) {
+    const double scale = dotsPerInch / 96.0;
+    const QPoint inWindow = control.mapTo(control.window(), QPoint(0, 0));
+    const QRect onPage(window.topLeft() + (QPointF(inWindow) * scale).toPoint(),
+                       (QSizeF(control.size()) * scale).toSize());
+    const QImage reference = drawnAt(control, dotsPerInch);
+    ASSERT_GT(darkPixels(reference, reference.rect()), 100);
+    EXPECT_GT(darkPixels(page, onPage), darkPixels(reference, reference.rect()) / 2)
+        << what << " is not where it stands in the window";
+    const double printed = edgeSteepness(page, onPage);
+    const double drawn = edgeSteepness(reference, reference.rect());
+    EXPECT_GE(printed, drawn * 0.9) << "printed " << printed << ", drawn at " << dotsPerInch << " dpi "
+                                    << drawn;
 }
 
 } // namespace PrintedPage

@@ -403,17 +403,7 @@ TEST(PlanWindow, ThePrintedHeadingsAreAsSharpAsTextDrawnAtThePagesResolution) {
 
     auto* heading = w.findChild<QLabel*>(QStringLiteral("Label1")); // "Poniedziałek"
     ASSERT_NE(heading, nullptr);
-    const double scale = Dpi / 96.0;
-    const QRect onPage(window.topLeft() + (QPointF(heading->pos()) * scale).toPoint(),
-                       (QSizeF(heading->size()) * scale).toSize());
-    const QImage reference = PrintedPage::drawnAt(*heading, Dpi);
-
-    ASSERT_GT(PrintedPage::darkPixels(reference, reference.rect()), 100);
-    EXPECT_GT(PrintedPage::darkPixels(page, onPage), PrintedPage::darkPixels(reference, reference.rect()) / 2)
-        << "the heading is not where it stands in the window";
-    const double printed = PrintedPage::edgeSteepness(page, onPage);
-    const double drawn = PrintedPage::edgeSteepness(reference, reference.rect());
-    EXPECT_GE(printed, drawn * 0.9) << "printed " << printed << ", drawn at " << Dpi << " dpi " << drawn;
+    PrintedPage::expectAsSharpAsDrawn(page, window, *heading, Dpi, "the heading");
 }
 
 // The box being edited goes to paper as the others do, without its selection, and keeps both the

@@ -374,17 +374,7 @@ TEST(PrintPreview, ThePrintedEntryIsTextAsSharpAsTheLettersDrawnAtThePagesResolu
     const QRect window = PrintedPage::inkBounds(page);
     ASSERT_NEAR(window.width(), 500 * Dpi / 96.0, 4);
     ASSERT_NE(caption, nullptr);
-    const double scale = Dpi / 96.0;
-    const QPoint inWindow = caption->mapTo(caption->window(), QPoint(0, 0));
-    const QRect onPage(window.topLeft() + (QPointF(inWindow) * scale).toPoint(),
-                       (QSizeF(caption->size()) * scale).toSize());
-    const QImage reference = PrintedPage::drawnAt(*caption, Dpi);
-    ASSERT_GT(PrintedPage::darkPixels(reference, reference.rect()), 100);
-    EXPECT_GT(PrintedPage::darkPixels(page, onPage), PrintedPage::darkPixels(reference, reference.rect()) / 2)
-        << "the caption is not where it stands in the window";
-    const double printed = PrintedPage::edgeSteepness(page, onPage);
-    const double drawn = PrintedPage::edgeSteepness(reference, reference.rect());
-    EXPECT_GE(printed, drawn * 0.9) << "printed " << printed << ", drawn at " << Dpi << " dpi " << drawn;
+    PrintedPage::expectAsSharpAsDrawn(page, window, *caption, Dpi, "the caption");
 }
 
 // The pictures go to the printer in their drawings made at twice the size: the banner (399 x 114 on
