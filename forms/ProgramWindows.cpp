@@ -24,6 +24,7 @@
 #include "homework/TestsMirror.h"
 #include "platform/DataFiles.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/PageMemory.h"
 #include "platform/WindowPlatform.h"
 
 ProgramWindows::ProgramWindows(WindowPlatform& platform)
@@ -65,6 +66,7 @@ void ProgramWindows::startFollowingFolders() {
         Form1->setEntryStoredListener([this](QDate day, const TDiaryEntry* stored) {
             syncTestsMirror([&] { testsMirror->syncDay(day, stored); });
         });
+        PageMemory::returnFreedHeap();
     });
 }
 

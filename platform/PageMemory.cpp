@@ -6,6 +6,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace PageMemory {
 
@@ -63,5 +66,11 @@ void release(void* block, std::size_t) {
 void preferHugePages(void*, std::size_t) {}
 
 #endif
+
+void returnFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 } // namespace PageMemory

@@ -16,4 +16,9 @@ void release(void* block, std::size_t bytes);
 // since a huge page takes all its memory at once. Harmless where the system has no huge pages.
 void preferHugePages(void* block, std::size_t bytes);
 
+// Gives the pages of the heap that hold nothing back to the system. The heap keeps what a burst of
+// work allocated and freed; after a one-off burst (the folders' work at start) that memory would
+// otherwise stay with the program for as long as it runs.
+void returnFreedHeap();
+
 } // namespace PageMemory
