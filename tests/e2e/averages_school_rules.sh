@@ -31,12 +31,7 @@ EOF
     diary_records record "${october%01}02" --lesson Matematyka '6 +'
     diary_records record "$march" --lesson Matematyka '2' --lesson Fizyka '4.5'
 } >"$work/dane.ekd"
-cp "$work/dane.ekd" "$work/expected.ekd"
-start_vardel_for_ui || exit 1
-
-ui press 'Vardel - Wersja 3.0' 'push button' Statystyki # its sub-menu opens
-ui press 'Vardel - Wersja 3.0' 'push button' 'Średnie ocen'
-averages=$(wait_for_window 'Średnie ocen') || { echo "the window Średnie ocen did not open"; exit 1; }
+open_averages_window || exit 1
 
 # A cell of the table named $1 as a screen reader reads it: the row whose first cell is $2, the
 # column whose heading is $3; prints "heading: cell" once the table shows the row, or once the cell

@@ -13,12 +13,7 @@ lay_quiet_folder "$1"
     diary_records record "$(date +%F)" --lesson Matematyka '5 4+ 3'
     diary_records record 2003-09-01 --lesson Fizyka '2 +'
 } >"$work/dane.ekd"
-cp "$work/dane.ekd" "$work/expected.ekd"
-start_vardel_for_ui || exit 1
-
-ui press 'Vardel - Wersja 3.0' 'push button' Statystyki # its sub-menu opens
-ui press 'Vardel - Wersja 3.0' 'push button' 'Średnie ocen'
-averages=$(wait_for_window 'Średnie ocen') || { echo "the window Średnie ocen did not open"; exit 1; }
+open_averages_window || exit 1
 sleep 0.3 # a moment in which a write on opening would show
 close_averages_keeping_diary "$averages" || exit 1
 echo "Średnie ocen opened from the side menu, closed with Zamknij, and dane.ekd is as it was laid"
