@@ -81,7 +81,7 @@ first_of_windows() {
 dismiss_startup_boxes() {
     local box i
     for i in $(seq 200); do
-        if xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' >/dev/null 2>&1; then
+        if window_shown '^Vardel - Wersja 3\.0$'; then
             return 0
         fi
         box=$(xdotool search --onlyvisible --name '^Vardel$' 2>/dev/null | head -n 1) || true
@@ -291,6 +291,11 @@ expect_end() {
     fi
 }
 
+# Whether a window whose title matches the pattern $1 is visible.
+window_shown() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
 # Prints the id of the first visible message box ("Vardel") of the process $1 other than the window
 # $3, waiting up to $2 seconds.
 wait_for_box_of() {
@@ -348,6 +353,18 @@ expect_today_entry() {
     cmp "$work/expected.ekd" "$work/dane.ekd" && return 0
     echo "dane.ekd differs from today's entry with \"$1\":"
     od -Ad -c "$work/dane.ekd" | head -n 5
+    return 1
+}
+
+# Fails, saying $2 and showing the difference, unless the command after them (a listing of a folder,
+# such as folder_snapshot) prints what it printed before, $1.
+expect_unchanged() {
+    local before=$1 message=$2 now
+    shift 2
+    now=$("$@")
+    [ "$before" != "$now" ] || return 0
+    echo "$message"
+    diff <(echo "$before") <(echo "$now") || true
     return 1
 }
 

@@ -70,12 +70,7 @@ headless "$work/Vardel" --export-csv "$work/out.csv" || { echo "--export-csv end
 headless "$work/Vardel" --export-ics "$work/again.ics" || { echo "the second export ended with $?"; exit 1; }
 headless "$work/Vardel" --export-ics "$work/homework.ics" --with-homework ||
     { echo "--export-ics --with-homework ended with status $?"; exit 1; }
-after=$(snapshot)
-if [ "$before" != "$after" ]; then
-    echo "the exports changed the program folder:"
-    diff <(echo "$before") <(echo "$after") || true
-    exit 1
-fi
+expect_unchanged "$before" "the exports changed the program folder:" snapshot || exit 1
 
 "$python" - "$work/out.ics" "$work/again.ics" "$work/out.csv" "$work/homework.ics" <<'EOF'
 import csv, datetime, sys

@@ -26,17 +26,10 @@ start_xvfb
 for program in Vardel Kopia.exe; do
     start_program running env -C "$work/cwd" "$folder/$program"
     box=$(wait_for_box_of "$running" 15) || { echo "$program showed no box"; exit 1; }
-    if xdotool search --onlyvisible --name '^Vardel - (Wersja 3\.0|Kopia zapasowa)$' >/dev/null 2>&1; then
-        echo "$program showed its window in a folder it cannot use"
-        exit 1
-    fi
+    ! window_shown '^Vardel - (Wersja 3\.0|Kopia zapasowa)$' || fail "$program showed its window in a folder it cannot use"
     press_in_box "$box" Return || true
     expect_end "$running" 5 1 "$program, after its box," || exit 1
-    if [ "$before" != "$(tree_state)" ]; then
-        echo "$program touched a file:"
-        diff <(echo "$before") <(tree_state) || true
-        exit 1
-    fi
+    expect_unchanged "$before" "$program touched a file:" tree_state || exit 1
 done
 [ ! -e /dane.ekd ] && [ ! -e /Notatki.ekd ] || { echo "a data file was written into /"; exit 1; }
 echo "Vardel and Kopia.exe refused the folder and left every file as it was"

@@ -78,7 +78,7 @@ before=$(data_state)
 printf 'old' >"$folder/Vardel"
 rm "$apps/vardel.desktop"
 "$root/scripts/install" --from "$built" >/dev/null || fail "the update failed"
-[ "$before" = "$(data_state)" ] || { diff <(echo "$before") <(data_state); fail "the update touched the data"; }
+expect_unchanged "$before" "the update touched the data:" data_state || exit 1
 cmp -s "$folder/Vardel" "$built/Vardel" || fail "the update did not replace Vardel"
 [ -f "$apps/vardel.desktop" ] || fail "the update did not lay the launcher again"
 

@@ -35,10 +35,7 @@ before=$(folder_state)
 start_program vardel "$work/Vardel"
 refusal=
 for i in $(seq 100); do
-    if xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' >/dev/null 2>&1; then
-        echo "Vardel started and showed its main window while Kopia.exe asked to restore"
-        exit 1
-    fi
+    ! window_shown '^Vardel - Wersja 3\.0$' || fail "Vardel started and showed its main window while Kopia.exe asked to restore"
     refusal=$(xdotool search --all --onlyvisible --pid "$vardel" --name '^Vardel$' 2>/dev/null | head -n 1) || true
     [ -n "$refusal" ] && break
     kill -0 "$vardel" 2>/dev/null || break
@@ -46,19 +43,11 @@ for i in $(seq 100); do
 done
 [ -n "$refusal" ] || { echo "Vardel showed no box while Kopia.exe asked to restore"; exit 1; }
 sleep 0.5 # a while in which a main window beside the box would show
-if xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' >/dev/null 2>&1; then
-    echo "Vardel showed its main window beside its box while Kopia.exe asked to restore"
-    exit 1
-fi
+! window_shown '^Vardel - Wersja 3\.0$' || fail "Vardel showed its main window beside its box while Kopia.exe asked to restore"
 press_in_box "$refusal" Return || true
 expect_end "$vardel" 5 0 "the refused Vardel, after its box," || exit 1
-if [ "$before" != "$(folder_state)" ]; then
-    echo "the refused Vardel touched the folder:"
-    diff <(echo "$before") <(folder_state) || true
-    exit 1
-fi
-xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' >/dev/null 2>&1 &&
-    { echo "a main window is left after the refused Vardel"; exit 1; }
+expect_unchanged "$before" "the refused Vardel touched the folder:" folder_state || exit 1
+! window_shown '^Vardel - Wersja 3\.0$' || fail "a main window is left after the refused Vardel"
 
 # "Tak" in the question, which is still open; then "Nie" when asked to start Vardel.
 xdotool search --all --onlyvisible --pid "$kopia" --name '^Vardel$' 2>/dev/null | grep -qx "$question" ||
@@ -71,8 +60,7 @@ xdotool search --all --onlyvisible --pid "$kopia" --name '^Vardel$' >/dev/null 2
 
 cmp "$work/kopie/stara.ekd" "$work/dane.ekd" || { echo "dane.ekd is not the restored copy"; exit 1; }
 sleep 0.5 # a while in which a Vardel started against the answer would show
-xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' >/dev/null 2>&1 &&
-    { echo "Vardel was started although the answer was \"Nie\""; exit 1; }
+! window_shown '^Vardel - Wersja 3\.0$' || fail "Vardel was started although the answer was \"Nie\""
 
 ui press 'Vardel - Kopia zapasowa' 'push button' Zamknij
 expect_end "$kopia" 5 0 "Kopia.exe" || exit 1

@@ -23,10 +23,7 @@ ui wait-disabled 'Vardel - Kopia zapasowa' 'push button' 'Wczytaj kopię' || { e
 cp "$work/dane.ekd" "$work/diary.while-running"
 ui click 'Vardel - Kopia zapasowa' 'push button' 'Wczytaj kopię' # the mouse on it, disabled while Vardel runs
 sleep 1 # a while in which a wrong question would show
-if xdotool search --onlyvisible --name '^Vardel$' >/dev/null 2>&1; then
-    echo "the restore program asked to restore while Vardel runs"
-    exit 1
-fi
+! window_shown '^Vardel$' || fail "the restore program asked to restore while Vardel runs"
 cmp "$work/diary.while-running" "$work/dane.ekd" || { echo "dane.ekd changed while Vardel ran"; exit 1; }
 [ "$(ls "$work/kopie")" = "wiosna.ekd" ] || { echo "a copy appeared while Vardel ran: $(ls "$work/kopie")"; exit 1; }
 

@@ -33,15 +33,12 @@ expect_end "$second" 5 0 "the second Vardel" || exit 1
 [ "$(xdotool search --onlyvisible --name '^Vardel - Wersja 3\.0$' | wc -l)" -eq 1 ] ||
     { echo "not exactly one main window"; exit 1; }
 kill -0 "$first" 2>/dev/null || { echo "the first Vardel ended"; exit 1; }
-[ "$before" = "$(folder_state)" ] || { echo "the second Vardel touched the folder"; diff <(echo "$before") <(folder_state); exit 1; }
+expect_unchanged "$before" "the second Vardel touched the folder:" folder_state || exit 1
 
 kill -9 "$first" # a crash: the lock file stays behind
 wait_for_end "$first" 10 || true
 [ -e "$work/vardel.lock" ] || { echo "no lock file was left by the killed Vardel"; exit 1; }
 start_program third "$work/Vardel"
 wait_for_window 'Vardel - Wersja 3\.0' >/dev/null || { echo "the lock of the killed Vardel was not taken over"; exit 1; }
-if xdotool search --onlyvisible --name '^Vardel$' >/dev/null 2>&1; then
-    echo "a box appeared after the crash"
-    exit 1
-fi
+! window_shown '^Vardel$' || fail "a box appeared after the crash"
 echo "the second Vardel was refused and touched nothing; a killed Vardel's lock was taken over"
