@@ -5,8 +5,6 @@
 # is refused; a file name that is not UTF-8 is written under exactly its bytes; output that cannot be
 # written (/dev/full) is a failure; a diary file far bigger than any diary is refused at once; a date
 # stored twice gives one event and one reminder line. Argument: the folder of the built programs.
-set -euo pipefail
-export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/remind.sh"
 

@@ -4,8 +4,6 @@
 # the command <P>/bin/vardel, a link to the installed Vardel that runs it on its own folder. Installing
 # again over a pupil's data leaves it byte for byte; under DESTDIR the launchers name the final place.
 # Argument: the folder of the built programs (bin/ of the build).
-set -euo pipefail
-export LC_ALL=C.UTF-8
 built=$1
 here=$(cd "$(dirname "$0")" && pwd)
 root="$here/../.."
@@ -28,7 +26,7 @@ expected_tree() {
         echo "f ./share/applications/vardel-kopia.desktop"
         echo "f ./share/applications/vardel.desktop"
         for size in $sizes; do echo "f ./share/icons/hicolor/${size}x${size}/apps/vardel.png"; done
-        for file in Kopia.exe Notatki.ekd Ustawienia/Ustawienia.ini Vardel dane.ekd plan.ekd vardel-windows; do
+        for file in Kopia.exe Notatki.ekd Ustawienia/Ustawienia.ini Vardel dane.ekd plan.ekd vardel-commands vardel-windows; do
             echo "f ./share/vardel/$file"
         done
         echo "d ./share/vardel/kopie"
@@ -40,7 +38,7 @@ check_tree() {
     local laid=$1 final=$2 size program
     diff <(expected_tree "$laid" "$final") <(tree_of "$laid") || fail "cmake --install laid another tree (above)"
     local folder="$laid/share/vardel"
-    for program in Vardel vardel-windows Kopia.exe; do
+    for program in Vardel vardel-windows vardel-commands Kopia.exe; do
         [ "$(stat -c %a "$folder/$program")" = 755 ] || fail "$program is not rwxr-xr-x"
         cmp -s "$folder/$program" "$built/$program" || fail "the installed $program is not the built one"
     done

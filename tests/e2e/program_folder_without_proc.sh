@@ -5,8 +5,6 @@
 # a file descriptor its folder cannot be found: every mode that needs it (the window, both exports, the
 # reminder) is refused with the Polish reason and status 1 before anything is loaded, read or written,
 # and nothing is opened from another folder. Argument: the folder of the built programs.
-set -euo pipefail
-export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/remind.sh"
 

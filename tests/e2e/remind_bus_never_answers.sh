@@ -5,8 +5,6 @@
 # the Polish note on standard error, and leaves no process of its own behind. (A program still there
 # after 30 s counts as hung: that wait only shows that it does not end.) Argument: the folder of the
 # built programs.
-set -euo pipefail
-export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/remind.sh"
 

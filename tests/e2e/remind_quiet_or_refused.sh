@@ -4,8 +4,6 @@
 # today) gives no notification, prints nothing and ends with 0; a missing diary, or a folder in its
 # place, ends with 1 and one Polish line on standard error; a wrong command line ends with 2. Nothing
 # in the program's folder changes. Argument: the folder of the built programs.
-set -euo pipefail
-export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/remind.sh"
 

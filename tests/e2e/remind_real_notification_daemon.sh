@@ -8,8 +8,6 @@
 # notification service on the bus, and without any bus, the lines are printed, a note goes to standard
 # error and the status is 0. Vardel itself runs without a display; nothing in its folder changes.
 # Argument: the folder of the built programs.
-set -euo pipefail
-export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/remind.sh"
 
@@ -94,6 +92,5 @@ env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/no-runtime" "$PROGRAM/Var
 cmp -s "$work/nobus.err" "$work/alone.err" || fail "--remind without a bus said: $(cat "$work/nobus.err")"
 [ "$(pgrep -c -x dbus-launch || true)" = "$launchers" ] || fail "--remind started a session bus of its own"
 
-after=$(folder_snapshot "$PROGRAM")
-[ "$before" = "$after" ] || { echo "--remind changed the program folder:"; diff <(echo "$before") <(echo "$after"); exit 1; }
+expect_unchanged "$before" "--remind changed the program folder:" folder_snapshot "$PROGRAM" || exit 1
 echo "dunst showed the reminder as sent; without dunst and without a bus the lines were printed"

@@ -5,8 +5,6 @@
 # homework in zadania/ too), is checked against Qt Gui, Widgets and Print Support, X11, xcb,
 # OpenGL/EGL and the windowed program. The same check finds those libraries in what the windowed
 # program loads, so it cannot pass by matching nothing. Argument: the folder of the built programs.
-set -euo pipefail
-export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xvfb.sh"
 source "$here/lib/remind.sh"
@@ -64,6 +62,13 @@ run_on_private_bus "$work" '
 loaded "$work/ld-bus" | grep -q '^libQt6DBus\.so' || fail "--remind on a bus loaded no Qt D-Bus"
 if loaded "$work/ld-bus" | grep -E "$toolkit"; then
     fail "Vardel --remind on a bus loaded the toolkit libraries above"
+fi
+
+# Vardel itself only chooses the program that does the work: the C library and nothing else.
+LD_TRACE_LOADED_OBJECTS=1 "$PROGRAM/Vardel" >"$work/launcher-libraries"
+grep -q 'libc\.so' "$work/launcher-libraries" || fail "no list of what Vardel links: $(cat "$work/launcher-libraries")"
+if grep -vE 'linux-vdso|libc\.so|ld-linux' "$work/launcher-libraries"; then
+    fail "Vardel links the libraries above besides the C library"
 fi
 
 # The check itself sees the toolkit where it is: in the libraries of the windowed program.

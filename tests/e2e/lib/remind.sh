@@ -1,7 +1,11 @@
-# Shared by the tests/e2e/remind_*.sh scripts: a diary laid by Python, the program's folder, a private
-# session bus with no service files (nothing is started on demand) and Debian's dunst on it. Sourcing
-# it sources scripts/lib/xvfb.sh too.
+# Shared by the end-to-end tests of the modes without a window (tests/e2e/remind_*.sh and others): a
+# diary laid by Python, the program's folder, a private session bus with no service files (nothing is
+# started on demand) and Debian's dunst on it. Sourcing it starts the script as each of them starts:
+# it stops at a failing command, an unset variable or a failing pipe, reads and writes text as UTF-8,
+# and has scripts/lib/xvfb.sh sourced.
 
+set -euo pipefail
+export LC_ALL=C.UTF-8
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/xvfb.sh"
 
 # Writes the diary $1 of the days given after it, each "key|test|quiz 1|quiz 2", in that order.
