@@ -35,17 +35,17 @@ constexpr double LargestOwnWeight = 10;
 // One item (no separators in it).
 MarkItem readItem(QStringView item, const MarkRules& rules);
 
-// Calls `take` with every item of a field, in order.
-template <typename Take> void forEachItem(QStringView field, Take take) {
+// Calls `take` with every item of a field, in order: the field's text, or its stored Windows-1250 bytes
+// (the separators are ASCII, so an item of the bytes is the bytes of the text's item).
+template <typename View, typename Take> void forEachItem(View field, Take take) {
     qsizetype start = -1;
     for (qsizetype i = 0; i <= field.size(); ++i) {
-        const bool separator = i == field.size() || field[i] == QLatin1Char(' ') ||
-                               field[i] == QLatin1Char('\t') || field[i] == QLatin1Char(',') ||
-                               field[i] == QLatin1Char(';');
+        const bool separator = i == field.size() || field[i] == u' ' || field[i] == u'\t' ||
+                               field[i] == u',' || field[i] == u';';
         if (!separator && start < 0)
             start = i;
         if (separator && start >= 0) {
-            take(field.mid(start, i - start));
+            take(field.sliced(start, i - start));
             start = -1;
         }
     }

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
 
+#include "platform/Windows1250.h"
 #include "school/marks/MarkNotation.h"
 #include "school/marks/SubjectNames.h"
 
@@ -25,32 +29,89 @@ struct ActivityTally {
     int minuses = 0;
 };
 
+std::string_view keyOf(QByteArrayView stored) {
+    return {stored.data(), size_t(stored.size())};
+}
+
+// Whether a stored field holds only blanks, as a trimmed text would be empty.
+bool isBlank(QByteArrayView stored) {
+    for (char byte : stored)
+        if (byte > ' ' && byte < 0x7f)
+            return false;
+    return QStringView(Windows1250::decode(stored)).trimmed().isEmpty();
+}
+
+// What a diary writes on thousands of days in a few ways (its subjects, the test and quiz fields, the
+// items of the marks fields), each read once a count and kept by its stored bytes: the views point
+// into the days' entries, which outlive the count.
+class DiaryReading {
+public:
+    struct Subject {
+        QString text;    // without surrounding blanks
+        int row = -1;    // its row of the year, once it has something in a marks field
+        NameWords words; // as a test or quiz field names it
+        bool wordsRead = false;
+    };
+
+    explicit DiaryReading(const MarkRules& rules) : m_rules(rules) {}
+
+    Subject& subject(QByteArrayView stored) {
+        auto found = m_subjects.find(keyOf(stored));
+        if (found == m_subjects.end())
+            found = m_subjects
+                        .emplace(keyOf(stored), Subject{Windows1250::decode(stored).trimmed(), -1, {}, false})
+                        .first;
+        return found->second;
+    }
+    const NameWords& words(Subject& subject) {
+        if (!subject.wordsRead && !subject.text.isEmpty())
+            subject.words = m_names.subject(subject.text);
+        subject.wordsRead = true;
+        return subject.words;
+    }
+    const QList<NameWords>& fieldParts(QByteArrayView stored) {
+        auto found = m_fields.find(keyOf(stored));
+        if (found == m_fields.end())
+            found = m_fields.emplace(keyOf(stored), m_names.field(Windows1250::decode(stored))).first;
+        return found->second;
+    }
+    // Every "5" or "4+" of a diary shares one text.
+    const MarkItem& item(QByteArrayView stored) {
+        auto found = m_items.find(keyOf(stored));
+        if (found == m_items.end())
+            found = m_items.emplace(keyOf(stored), readItem(Windows1250::decode(stored), m_rules)).first;
+        return found->second;
+    }
+
+private:
+    const MarkRules& m_rules;
+    NameMatcher m_names;
+    std::unordered_map<std::string_view, Subject> m_subjects;
+    std::unordered_map<std::string_view, QList<NameWords>> m_fields;
+    std::unordered_map<std::string_view, MarkItem> m_items;
+};
+
+using DaySubjects = std::array<DiaryReading::Subject*, 8>;
+
 // Which of a day's lessons its test and quiz fields name.
 class DayCategories {
 public:
-    DayCategories(const TDiaryEntry& entry, const QString (&subjects)[8], NameMatcher& names) {
+    DayCategories(const TDiaryEntry& entry, const DaySubjects& subjects, DiaryReading& reading) {
         m_categories.fill(Category::Ordinary);
         const DiaryField fields[] = {DiaryField::TestSubject, DiaryField::QuizSubject1,
                                      DiaryField::QuizSubject2};
-        std::array<NameWords, 8> words;
-        bool wordsRead = false;
         for (DiaryField field : fields) {
-            if (entry.storedBytes(field).isEmpty())
+            const QByteArrayView stored = entry.storedBytes(field);
+            if (stored.isEmpty())
                 continue;
-            const QList<NameWords> parts = names.field(entry.text(field));
+            const QList<NameWords>& parts = reading.fieldParts(stored);
             if (parts.isEmpty())
                 continue;
-            if (!wordsRead) {
-                for (int row = 0; row < 8; ++row)
-                    if (!subjects[row].isEmpty())
-                        words[size_t(row)] = names.subject(subjects[row]);
-                wordsRead = true;
-            }
             // Of the lessons the field names, those it names by the most words.
             std::array<int, 8> scores{};
             int best = 0;
             for (int row = 0; row < 8; ++row) {
-                scores[size_t(row)] = namingScore(parts, words[size_t(row)]);
+                scores[size_t(row)] = namingScore(parts, reading.words(*subjects[size_t(row)]));
                 best = qMax(best, scores[size_t(row)]);
             }
             const Category named = field == DiaryField::TestSubject ? Category::Test : Category::Quiz;
@@ -60,7 +121,7 @@ public:
                     m_categories[size_t(row)] = named;
         }
     }
-    Category of(int row) const { return m_categories[row - 1]; }
+    Category of(int row) const { return m_categories[size_t(row - 1)]; }
 
 private:
     std::array<Category, 8> m_categories{};
@@ -76,98 +137,154 @@ void sortSubjects(QList<SubjectRow>& rows) {
     });
 }
 
+// A year's marks counted in two steps: the lessons with something in their marks fields first, each
+// subject's row made at its first lesson and told how many items its fields hold; then their items,
+// into lists made to size once instead of growing mark by mark through thousands.
+class YearCount {
+public:
+    YearCount(const std::vector<DiaryStats::DiaryDay>& days, const Terms& terms, const MarkRules& rules)
+        : m_days(days), m_rules(rules), m_reading(rules) {
+        m_year.terms = terms;
+        m_lessons.reserve(days.size() * 8);
+        for (size_t k = 0; k < days.size(); ++k)
+            readDay(k);
+    }
+
+    YearMarks counted() {
+        for (size_t k = 0; k < m_itemCounts.size(); ++k) {
+            // Every mark is an item, or a few of them ("+++"); so is everything written.
+            m_year.subjects[qsizetype(k)].marks.reserve(m_itemCounts[k]);
+            m_year.subjects[qsizetype(k)].written.reserve(m_itemCounts[k]);
+        }
+        for (const Lesson& lesson : m_lessons)
+            countLesson(lesson);
+        for (SubjectRow& row : m_year.subjects) {
+            row.averages = averagesOf(row.marks, m_rules);
+            row.predicted = predictedMarks(row.averages, m_rules);
+        }
+        sortSubjects(m_year.subjects);
+        return std::move(m_year);
+    }
+
+private:
+    struct Lesson {
+        int day; // in m_days
+        int subject;
+        Category category;
+        std::uint8_t row; // 1 to 8
+        std::uint8_t term;
+    };
+
+    void readDay(size_t day) {
+        const int term = m_year.terms.termOf(m_days[day].date);
+        if (term == 0)
+            return;
+        const TDiaryEntry& entry = *m_days[day].entry;
+        std::array<bool, 8> marked{};
+        bool anyMarks = false;
+        for (int row = 1; row <= 8; ++row) {
+            marked[size_t(row - 1)] = !isBlank(entry.storedBytes(markField(row)));
+            anyMarks = anyMarks || marked[size_t(row - 1)];
+        }
+        if (!anyMarks)
+            return;
+        DaySubjects subjects;
+        for (int row = 1; row <= 8; ++row)
+            subjects[size_t(row - 1)] = &m_reading.subject(entry.storedBytes(subjectField(row)));
+        const DayCategories categories(entry, subjects, m_reading);
+        for (int row = 1; row <= 8; ++row) {
+            if (!marked[size_t(row - 1)])
+                continue;
+            const int subject = rowOf(*subjects[size_t(row - 1)]);
+            forEachItem(entry.storedBytes(markField(row)),
+                        [&](QByteArrayView) { ++m_itemCounts[size_t(subject)]; });
+            m_lessons.push_back(
+                {int(day), subject, categories.of(row), std::uint8_t(row), std::uint8_t(term)});
+        }
+    }
+
+    // The subject's row of the year, made when it is first met.
+    int rowOf(DiaryReading::Subject& subject) {
+        if (subject.row >= 0)
+            return subject.row;
+        const QString key = subject.text.toCaseFolded();
+        auto found = m_rowOf.constFind(key);
+        if (found == m_rowOf.constEnd()) {
+            found = m_rowOf.insert(key, int(m_year.subjects.size()));
+            SubjectRow added;
+            added.withoutSubject = subject.text.isEmpty();
+            added.subject = added.withoutSubject ? withoutSubjectName() : subject.text;
+            m_year.subjects.append(added);
+            m_tallies.push_back({});
+            m_itemCounts.push_back(0);
+        }
+        subject.row = *found;
+        return subject.row;
+    }
+
+    void countLesson(const Lesson& lesson) {
+        const MarkRules& rules = m_rules;
+        const QDate date = m_days[size_t(lesson.day)].date;
+        const int term = lesson.term;
+        SubjectRow& target = m_year.subjects[lesson.subject];
+        ActivityTally& tally = m_tallies[size_t(lesson.subject)];
+        if (tally.term != term)
+            tally = {term, 0, 0}; // pluses and minuses of an earlier term add up to nothing more
+        const Category category = lesson.category;
+        const QByteArrayView marks = m_days[size_t(lesson.day)].entry->storedBytes(markField(lesson.row));
+        forEachItem(marks, [&](QByteArrayView stored) {
+            const MarkItem& item = m_reading.item(stored);
+            switch (item.kind) {
+            case ItemKind::Mark:
+                target.written << item.text;
+                target.marks.append({date, lesson.row, item.text, item.value, category,
+                                     item.ownWeight.value_or(rules.categoryWeight(category)),
+                                     item.ownWeight.has_value(), term});
+                break;
+            case ItemKind::Plus:
+                ++target.pluses[term - 1];
+                if (rules.activityMarks && ++tally.pluses == rules.plusesPerMark) {
+                    target.marks.append({date, 0, QString(rules.plusesPerMark, QLatin1Char('+')),
+                                         double(rules.plusesMark), Category::Pluses,
+                                         rules.categoryWeight(Category::Pluses), false, term});
+                    tally.pluses = 0;
+                }
+                break;
+            case ItemKind::Minus:
+                ++target.minuses[term - 1];
+                if (rules.activityMarks && ++tally.minuses == rules.minusesPerMark) {
+                    target.marks.append({date, 0, QString(rules.minusesPerMark, QLatin1Char('-')),
+                                         double(rules.minusesMark), Category::Minuses,
+                                         rules.categoryWeight(Category::Minuses), false, term});
+                    tally.minuses = 0;
+                }
+                break;
+            case ItemKind::Note:
+                target.written << item.text;
+                break;
+            case ItemKind::NotCounted:
+                target.written << item.text;
+                m_year.notCounted.append({date, target.subject, item.text});
+                break;
+            }
+        });
+    }
+
+    const std::vector<DiaryStats::DiaryDay>& m_days;
+    const MarkRules& m_rules;
+    DiaryReading m_reading;
+    YearMarks m_year;
+    QHash<QString, int> m_rowOf;
+    std::vector<ActivityTally> m_tallies;
+    std::vector<qsizetype> m_itemCounts;
+    std::vector<Lesson> m_lessons;
+};
+
 } // namespace
 
 YearMarks yearMarks(const std::vector<DiaryStats::DiaryDay>& days, const Terms& terms,
                     const MarkRules& rules) {
-    YearMarks year;
-    year.terms = terms;
-    QHash<QString, int> rowOf;
-    std::vector<ActivityTally> tallies;
-    NameMatcher names;
-    for (const DiaryStats::DiaryDay& day : days) {
-        const int term = terms.termOf(day.date);
-        if (term == 0)
-            continue;
-        const TDiaryEntry& entry = *day.entry;
-        QString marksText[8];
-        bool anyMarks = false;
-        for (int row = 1; row <= 8; ++row) {
-            if (entry.storedBytes(markField(row)).isEmpty())
-                continue;
-            marksText[row - 1] = entry.text(markField(row));
-            anyMarks = anyMarks || !marksText[row - 1].trimmed().isEmpty();
-        }
-        if (!anyMarks)
-            continue;
-        QString subjects[8];
-        for (int row = 1; row <= 8; ++row)
-            subjects[row - 1] = entry.text(subjectField(row)).trimmed();
-        const DayCategories categories(entry, subjects, names);
-        for (int row = 1; row <= 8; ++row) {
-            const QString& field = marksText[row - 1];
-            if (field.trimmed().isEmpty())
-                continue;
-            const QString& subject = subjects[row - 1];
-            const QString key = subject.toCaseFolded();
-            auto found = rowOf.constFind(key);
-            if (found == rowOf.constEnd()) {
-                found = rowOf.insert(key, int(year.subjects.size()));
-                SubjectRow added;
-                added.withoutSubject = subject.isEmpty();
-                added.subject = added.withoutSubject ? withoutSubjectName() : subject;
-                year.subjects.append(added);
-                tallies.push_back({});
-            }
-            SubjectRow& target = year.subjects[*found];
-            ActivityTally& tally = tallies[size_t(*found)];
-            if (tally.term != term)
-                tally = {term, 0, 0}; // pluses and minuses of an earlier term add up to nothing more
-            const Category category = categories.of(row);
-            forEachItem(QStringView(field), [&](QStringView text) {
-                const MarkItem item = readItem(text, rules);
-                switch (item.kind) {
-                case ItemKind::Mark:
-                    target.written << item.text;
-                    target.marks.append({day.date, row, item.text, item.value, category,
-                                         item.ownWeight.value_or(rules.categoryWeight(category)),
-                                         item.ownWeight.has_value(), term});
-                    break;
-                case ItemKind::Plus:
-                    ++target.pluses[term - 1];
-                    if (rules.activityMarks && ++tally.pluses == rules.plusesPerMark) {
-                        target.marks.append({day.date, 0, QString(rules.plusesPerMark, QLatin1Char('+')),
-                                             double(rules.plusesMark), Category::Pluses,
-                                             rules.categoryWeight(Category::Pluses), false, term});
-                        tally.pluses = 0;
-                    }
-                    break;
-                case ItemKind::Minus:
-                    ++target.minuses[term - 1];
-                    if (rules.activityMarks && ++tally.minuses == rules.minusesPerMark) {
-                        target.marks.append({day.date, 0, QString(rules.minusesPerMark, QLatin1Char('-')),
-                                             double(rules.minusesMark), Category::Minuses,
-                                             rules.categoryWeight(Category::Minuses), false, term});
-                        tally.minuses = 0;
-                    }
-                    break;
-                case ItemKind::Note:
-                    target.written << item.text;
-                    break;
-                case ItemKind::NotCounted:
-                    target.written << item.text;
-                    year.notCounted.append({day.date, target.subject, item.text});
-                    break;
-                }
-            });
-        }
-    }
-    for (SubjectRow& row : year.subjects) {
-        row.averages = averagesOf(row.marks, rules);
-        row.predicted = predictedMarks(row.averages, rules);
-    }
-    sortSubjects(year.subjects);
-    return year;
+    return YearCount(days, terms, rules).counted();
 }
 
 YearMarks yearMarks(const DiaryTable& table, const RegionalSettings& regional, const Terms& terms,

@@ -122,3 +122,11 @@ struct MarkTableRow {
 QList<MarkTableRow> markTable(const YearMarks& marks);
 
 } // namespace SchoolMarks
+
+// Their members (Qt's strings and lists, dates, numbers) may be moved in memory as bytes, so a list of
+// them grows by moving its block instead of copying each item: a full diary's subject has thousands
+// of marks.
+Q_DECLARE_TYPEINFO(SchoolMarks::CountedMark, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(SchoolMarks::NotCountedItem, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(SchoolMarks::SubjectRow, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(SchoolMarks::MarkTableRow, Q_RELOCATABLE_TYPE);

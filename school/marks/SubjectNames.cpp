@@ -73,6 +73,16 @@ bool standsFor(const NameWord& a, const NameWord& b) {
     return longer.text.startsWith(shorter.text) && (shorter.shortened || shorter.text.size() >= 3);
 }
 
+// Whether the word is the subject's words' first letters ("wf" of "wychowanie fizyczne").
+bool namedByInitials(const QString& word, const NameWords& subject) {
+    if (word.size() != subject.size())
+        return false;
+    for (qsizetype i = 0; i < subject.size(); ++i)
+        if (word[i] != subject[i].text.front())
+            return false;
+    return true;
+}
+
 int partScore(const NameWords& part, const NameWords& subject) {
     if (part.isEmpty() || subject.isEmpty())
         return 0;
@@ -83,13 +93,8 @@ int partScore(const NameWords& part, const NameWords& subject) {
         if (all)
             return int(subject.size());
     }
-    if (subject.size() >= 2) {
-        QString initials;
-        for (const NameWord& word : subject)
-            initials += word.text.front();
-        if (part.first().text == initials)
-            return int(subject.size());
-    }
+    if (subject.size() >= 2 && namedByInitials(part.first().text, subject))
+        return int(subject.size());
     return 0;
 }
 
