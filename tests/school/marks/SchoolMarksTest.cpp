@@ -164,6 +164,35 @@ TEST(SchoolMarks, TheLessonsAFieldNames) {
     EXPECT_EQ(bothYear.subjects[0].marks[0].category, Category::Test);
 }
 
+// A diary spells one subject, one test field and one mark in many ways on many days; each day is still
+// counted by its own lessons. A marks field of blanks only, a no-break space among them, makes no row.
+TEST(SchoolMarks, OneSubjectOfManySpellingsAndBlankFields) {
+    TestDay days[] = {
+        {"2023-09-04", {{"Matematyka", "5"}, {"Fizyka", "\u00a0 \u00a0"}, {"Chemia", " \t"}}},
+        {"2023-09-05", {{" MATEMATYKA", "4"}, {"Fizyka", "5"}}},
+        {"2023-09-06", {{"Fizyka", "4"}, {"matematyka  ", "5 ą"}}},
+        {"2023-09-07", {{"Chemia", "\u00a05"}, {"Matematyka", "5"}}},
+    };
+    days[0].test = "Mat";
+    days[1].test = "Mat";
+    days[2].test = "Fiz";
+    days[3].quiz1 = "Mat";
+    const YearMarks year = yearMarks(tableOf({days[0], days[1], days[2], days[3]}), Polish,
+                                     termsOf(YearFirst, YearLast, MarkRules()), MarkRules());
+    QStringList rows;
+    for (const MarkTableRow& row : markTable(year))
+        rows << QStringList{row.date.toString(Qt::ISODate), row.subject, row.written, row.category}.join(
+            QLatin1Char('|'));
+    EXPECT_EQ(rows, strings({"2023-09-04|Matematyka|5|sprawdzian", "2023-09-05|Matematyka|4|sprawdzian",
+                             "2023-09-05|Fizyka|5|ocena", "2023-09-06|Fizyka|4|sprawdzian",
+                             "2023-09-06|Matematyka|5|ocena", "2023-09-07|Matematyka|5|kartkówka"}));
+    EXPECT_EQ(subjectsOf(year), strings({"Chemia", "Fizyka", "Matematyka"}));
+    QStringList listed;
+    for (const NotCountedItem& item : year.notCounted)
+        listed << item.subject + QLatin1Char('|') + item.text;
+    EXPECT_EQ(listed, strings({"Matematyka|ą", "Chemia|\u00a05"}));
+}
+
 // With every weight 1 the school's average is the plain mean the averages window has always shown.
 TEST(SchoolMarks, EqualWeightsGiveThePlainMean) {
     TestDay days[] = {
