@@ -56,7 +56,8 @@ inline QString restoreProgramPath(const QString& folder) {
 }
 
 // Vardel itself, which the restore program offers to start after a restore and the login reminder's
-// entry starts with --remind. It runs the modes without a window and starts the windowed program.
+// entry starts with --remind. It gives its process to the windowed program, or with arguments to the
+// command-line program.
 inline QString vardelPath(const QString& folder) {
     return folder + QStringLiteral("Vardel");
 }
@@ -65,6 +66,11 @@ inline QString vardelPath(const QString& folder) {
 // the build's (CMakeLists.txt).
 inline QString windowProgramPath(const QString& folder) {
     return folder + QStringLiteral(VARDEL_WINDOW_PROGRAM);
+}
+
+// The command-line program, which runs the modes without a window; the build names it too.
+inline QString commandProgramPath(const QString& folder) {
+    return folder + QStringLiteral(VARDEL_COMMAND_PROGRAM);
 }
 
 } // namespace DataFiles

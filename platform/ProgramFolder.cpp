@@ -1,19 +1,17 @@
 #include "platform/ProgramFolder.h"
 
 #include <climits>
-#include <cstdlib>
-#include <sys/auxv.h>
-#include <unistd.h>
 
 #include <QFile>
 
 #include "platform/Platform.h"
 #include "platform/ProgramLock.h"
+#include "platform/ProgramStart.h"
 #include "platform/Windows1250.h"
 
 QString programFolderProblem(const QByteArray& nativeFolder) {
     if (nativeFolder.isEmpty())
-        return QStringLiteral("Nie można odnaleźć folderu programu Vardel.");
+        return QString::fromUtf8(ProgramFolderNotFound);
     if (QFile::encodeName(QFile::decodeName(nativeFolder)) == nativeFolder)
         return QString();
     // Most likely a name written in Windows-1250: shown that way, so that the pupil recognises it.
@@ -23,37 +21,14 @@ QString programFolderProblem(const QByteArray& nativeFolder) {
         .arg(Windows1250::decode(nativeFolder));
 }
 
-namespace {
-
-// The running executable's own name, links followed; "" when the system does not say. The kernel's
-// link /proc/self/exe first; without /proc, the name the program was started by (the kernel keeps it
-// beside the arguments, which the starter cannot change as it can argv[0]), made absolute and its links
-// followed. A program started through a file descriptor has no such name without /proc.
-QByteArray findExecutablePath() {
-    QByteArray path(PATH_MAX, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length > 0 && length < path.size()) {
-        path.truncate(length);
-        return path;
-    }
-    const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
-    if (started == nullptr || *started == '\0')
-        return QByteArray();
-    char* real = ::realpath(started, nullptr);
-    if (real == nullptr)
-        return QByteArray();
-    path = real;
-    std::free(real);
-    return path;
-}
-
-} // namespace
-
 QByteArray executableFolder() {
     // Found once, at the program's start: the name it was started by is relative to the working
     // folder of that moment.
     static const QByteArray folder = [] {
-        const QByteArray path = findExecutablePath();
+        char found[PATH_MAX];
+        if (!findExecutablePath(found, sizeof found))
+            return QByteArray();
+        const QByteArray path(found);
         const qsizetype slash = path.lastIndexOf('/');
         if (!path.startsWith('/') || slash < 0)
             return QByteArray();

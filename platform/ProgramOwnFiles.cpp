@@ -40,7 +40,8 @@ QString programFileReplacedBy(const QString& programFolder, const QByteArray& na
             DataFiles::diaryPath(programFolder),          DataFiles::planPath(programFolder),
             DataFiles::notesPath(programFolder),          DataFiles::settingsPath(programFolder),
             DataFiles::lockPath(programFolder),           DataFiles::vardelPath(programFolder),
-            DataFiles::restoreProgramPath(programFolder), DataFiles::windowProgramPath(programFolder)};
+            DataFiles::restoreProgramPath(programFolder), DataFiles::windowProgramPath(programFolder),
+            DataFiles::commandProgramPath(programFolder)};
         for (const QString& own : ownFiles)
             if (sameFile(own, identity))
                 return own.mid(programFolder.size());

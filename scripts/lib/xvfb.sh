@@ -154,13 +154,14 @@ lay_quiet_folder() {
 }
 
 # Copies the programs named after the first two arguments (Vardel, Kopia.exe) from the build's folder
-# $1 into the program folder $2; Vardel with its windowed program, vardel-windows.
+# $1 into the program folder $2; Vardel with the two programs it starts, vardel-windows and
+# vardel-commands.
 copy_programs() {
     local from=$1 to=$2 name
     shift 2
     for name in "$@"; do
         cp "$from/$name" "$to/$name"
-        [ "$name" != Vardel ] || cp "$from/vardel-windows" "$to/vardel-windows"
+        [ "$name" != Vardel ] || cp "$from/vardel-windows" "$from/vardel-commands" "$to/"
     done
 }
 

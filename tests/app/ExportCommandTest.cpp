@@ -133,7 +133,7 @@ TEST_F(ExportCommandTest, TheProgramsOwnFilesAreRefusedHoweverTheyAreNamed) {
     QDir().mkpath(folder + QStringLiteral("kopie"));
     QDir().mkpath(folder + QStringLiteral("Ustawienia"));
     for (const char* name : {"plan.ekd", "Notatki.ekd", "Ustawienia/Ustawienia.ini", "vardel.lock", "Vardel",
-                             "vardel-windows", "Kopia.exe", "kopie/2004.ekd"})
+                             "vardel-windows", "vardel-commands", "Kopia.exe", "kopie/2004.ekd"})
         writeFileBytes(folder + QLatin1String(name), QByteArray("own ") + name);
     ASSERT_TRUE(QFile::link(folder + QStringLiteral("dane.ekd"), outside + QStringLiteral("link.csv")));
     ASSERT_TRUE(QFile::link(outside + QStringLiteral("link.csv"), outside + QStringLiteral("link2.ics")));
@@ -164,6 +164,7 @@ TEST_F(ExportCommandTest, TheProgramsOwnFilesAreRefusedHoweverTheyAreNamed) {
         {folder + QStringLiteral("vardel.lock"), "vardel.lock"},
         {folder + QStringLiteral("Vardel"), "Vardel"},
         {folder + QStringLiteral("vardel-windows"), "vardel-windows"},
+        {folder + QStringLiteral("vardel-commands"), "vardel-commands"},
         {folder + QStringLiteral("Kopia.exe"), "Kopia.exe"},
         {folder + QStringLiteral("kopie/2004.ekd"), "kopie/2004.ekd"},
         {folder + QStringLiteral("kopie/nowa.csv"), "kopie/nowa.csv"},

@@ -210,7 +210,7 @@ expect_status() { # $1: the status, the rest the command line; the status stays 
 
 # Without the windowed program beside it: the exports need none, the window says it is missing.
 mkdir "$work/empty"
-cp "$1/Vardel" "$work/empty/Vardel"
+cp "$1/Vardel" "$1/vardel-commands" "$work/empty/"
 expect_status 1 "$work/empty/Vardel" --export-ics "$work/empty/out.ics"
 if [ "$(wc -l <"$work/said.err")" -ne 1 ] || [ -e "$work/empty/out.ics" ]; then
     echo "a missing dane.ekd: one line on stderr and no file expected, got:"
@@ -220,7 +220,7 @@ if [ "$(wc -l <"$work/said.err")" -ne 1 ] || [ -e "$work/empty/out.ics" ]; then
 fi
 expect_status 1 "$work/empty/Vardel" --export-csv "$work/empty/out.csv"
 [ "$(wc -l <"$work/said.err")" -eq 1 ] || { echo "--export-csv without dane.ekd said:"; cat "$work/said.err"; exit 1; }
-[ "$(ls "$work/empty")" = "Vardel" ] || { echo "a failed export left files:"; ls "$work/empty"; exit 1; }
+[ "$(ls "$work/empty" | tr '\n' ' ')" = "Vardel vardel-commands " ] || { echo "a failed export left files:"; ls "$work/empty"; exit 1; }
 cp "$work/dane.ekd" "$work/empty/dane.ekd"
 expect_status 0 "$work/empty/Vardel" --export-ics "$work/empty/out.ics"
 cmp -s <(grep -v '^DTSTAMP' "$work/empty/out.ics") <(grep -v '^DTSTAMP' "$work/out.ics") ||

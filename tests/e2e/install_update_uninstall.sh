@@ -23,7 +23,7 @@ apps="$HOME/.local/share/applications"
 icons="$HOME/.local/share/icons/hicolor"
 
 "$root/scripts/install" --from "$built" >"$work/install.log" || fail "the install failed: $(cat "$work/install.log")"
-for f in Vardel vardel-windows Kopia.exe Ustawienia/Ustawienia.ini; do
+for f in Vardel vardel-windows vardel-commands Kopia.exe Ustawienia/Ustawienia.ini; do
     [ -f "$folder/$f" ] || fail "no $f in the program folder"
 done
 [ -d "$folder/kopie" ] || fail "no kopie/ in the program folder"
@@ -84,7 +84,7 @@ cmp -s "$folder/Vardel" "$built/Vardel" || fail "the update did not replace Vard
 
 "$root/scripts/uninstall" >"$work/uninstall.log" || fail "the uninstall failed"
 grep -qF "$folder" "$work/uninstall.log" || fail "the uninstall did not say where the data stays"
-for gone in "$folder/Vardel" "$folder/vardel-windows" "$folder/Kopia.exe" "$apps/vardel.desktop" "$apps/vardel-kopia.desktop" \
+for gone in "$folder/Vardel" "$folder/vardel-windows" "$folder/vardel-commands" "$folder/Kopia.exe" "$apps/vardel.desktop" "$apps/vardel-kopia.desktop" \
     "$icons/48x48/apps/vardel.png" "$HOME/.local/bin/vardel"; do
     [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "the uninstall left $gone"
 done

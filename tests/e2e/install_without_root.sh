@@ -80,7 +80,7 @@ end_program "$vardel"
 
 pupil_command "${bind[@]}"
 "${as_pupil[@]}" "$tree/scripts/uninstall" >"$work/uninstall.log" 2>&1 || fail "the uninstall failed"
-for gone in "$folder/Vardel" "$folder/vardel-windows" "$folder/Kopia.exe" "$HOME/.local/share/applications/vardel.desktop" \
+for gone in "$folder/Vardel" "$folder/vardel-windows" "$folder/vardel-commands" "$folder/Kopia.exe" "$HOME/.local/share/applications/vardel.desktop" \
     "$HOME/.local/bin/vardel"; do
     [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "the uninstall left $gone"
 done
