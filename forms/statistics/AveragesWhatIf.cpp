@@ -1,5 +1,7 @@
 // The page "Co muszę dostać?" of the window "Średnie ocen".
 
+#include <iterator>
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,28 +35,28 @@ QString markOf(Category category) {
     return QStringLiteral("zwykła ocena");
 }
 
-// The predicted mark of the period, in the nominative and in the genitive.
+// The predicted mark of each period, in the nominative and in the genitive; the year's last.
+const struct {
+    Period goal;
+    const char* name;
+    const char* of;
+} PredictedNames[] = {
+    {Period::Term1, "przewidywana ocena za I okres", "przewidywanej oceny za I okres"},
+    {Period::Term2, "przewidywana ocena za II okres", "przewidywanej oceny za II okres"},
+    {Period::Year, "przewidywana ocena roczna", "przewidywanej oceny rocznej"},
+};
+
+const auto& predictedNames(Period goal) {
+    for (const auto& names : PredictedNames)
+        if (names.goal == goal)
+            return names;
+    return PredictedNames[std::size(PredictedNames) - 1];
+}
 QString predictedName(Period goal) {
-    switch (goal) {
-    case Period::Term1:
-        return QStringLiteral("przewidywana ocena za I okres");
-    case Period::Term2:
-        return QStringLiteral("przewidywana ocena za II okres");
-    case Period::Year:
-        break;
-    }
-    return QStringLiteral("przewidywana ocena roczna");
+    return QString::fromUtf8(predictedNames(goal).name);
 }
 QString predictedOf(Period goal) {
-    switch (goal) {
-    case Period::Term1:
-        return QStringLiteral("przewidywanej oceny za I okres");
-    case Period::Term2:
-        return QStringLiteral("przewidywanej oceny za II okres");
-    case Period::Year:
-        break;
-    }
-    return QStringLiteral("przewidywanej oceny rocznej");
+    return QString::fromUtf8(predictedNames(goal).of);
 }
 
 void fillRow(QTableWidget* table, int row, const QString& name, const TermAverages& averages,
