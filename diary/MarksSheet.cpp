@@ -33,6 +33,17 @@ bool valid(const SchoolYear& year) {
     return year.first.isValid() && year.last.isValid();
 }
 
+// The year of classes that `classes` gives, unless the pupil set days of their own or it gives none:
+// then the year of the settings' rule.
+template <class Classes, class Rule> SchoolYear classesOrRule(bool pupilsOwn, Classes classes, Rule rule) {
+    if (!pupilsOwn) {
+        const SchoolYear year = classes();
+        if (valid(year))
+            return year;
+    }
+    return rule();
+}
+
 } // namespace
 
 MarkYears MarkYears::fromSettings(const QString& start, const QString& end, QChar separator) {
@@ -52,21 +63,15 @@ MarkYears MarkYears::ofProgramFolder(const QString& programFolder, QChar separat
 }
 
 SchoolYear MarkYears::year(int startYear) const {
-    if (!m_pupilsOwn) {
-        const SchoolYear classes = SchoolYearRules::classes(startYear);
-        if (valid(classes))
-            return classes;
-    }
-    return m_rule.year(startYear);
+    return classesOrRule(
+        m_pupilsOwn, [&] { return SchoolYearRules::classes(startYear); },
+        [&] { return m_rule.year(startYear); });
 }
 
 SchoolYear MarkYears::containing(QDate day) const {
-    if (!m_pupilsOwn) {
-        const SchoolYear classes = SchoolCalendar::classesContaining(day);
-        if (valid(classes))
-            return classes;
-    }
-    return m_rule.containing(day);
+    return classesOrRule(
+        m_pupilsOwn, [&] { return SchoolCalendar::classesContaining(day); },
+        [&] { return m_rule.containing(day); });
 }
 
 MarkCounting MarkCounting::ofProgramFolder(const QString& programFolder, QChar dateSeparator) {
