@@ -4,6 +4,7 @@
 
 #include "diary/DiarySearch.h"
 #include "platform/Windows1250.h"
+#include "support/TableOfDays.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ TDiaryEntry entryOf(const Day& day) {
 }
 
 DiaryTable tableOf(std::initializer_list<Day> days) {
-    DiaryTable table;
-    int k = 0;
-    for (const Day& day : days)
-        table.edit(++k, [&](TDiaryEntry& entry) { entry = entryOf(day); });
-    return table;
+    return tableOfDays(days);
 }
 
 QString fieldName(DiaryField field) {

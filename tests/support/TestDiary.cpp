@@ -14,14 +14,6 @@ TDiaryEntry entryOf(const TestDay& day) {
     return entry;
 }
 
-DiaryTable tableOf(std::initializer_list<TestDay> days) {
-    DiaryTable table;
-    int k = 0;
-    for (const TestDay& day : days)
-        table.edit(++k, [&](TDiaryEntry& entry) { entry = entryOf(day); });
-    return table;
-}
-
 QByteArray diaryOf(std::initializer_list<TestDay> days) {
     QByteArray file;
     for (const TestDay& day : days)

@@ -12,6 +12,7 @@
 #include "diary/DiaryEntry.h"
 #include "diary/DiaryStats.h"
 #include "diary/DiaryTable.h"
+#include "support/TableOfDays.h"
 
 // One day of a test diary: its key, its lessons (subject and marks) and its other fields.
 struct TestDay {
@@ -25,7 +26,9 @@ struct TestDay {
 
 TDiaryEntry entryOf(const TestDay& day);
 // The days in slots 1, 2, … in the order given, which need not be date order.
-DiaryTable tableOf(std::initializer_list<TestDay> days);
+inline DiaryTable tableOf(std::initializer_list<TestDay> days) {
+    return tableOfDays(days);
+}
 // The diary file of these days, in this order.
 QByteArray diaryOf(std::initializer_list<TestDay> days);
 
