@@ -35,6 +35,15 @@ const QByteArray Fixture = diaryOf({
 
 struct StatsHarness : StatsWindowHarness {
     explicit StatsHarness(const QByteArray& diary = Fixture) : StatsWindowHarness(diary) {}
+
+    // The school year's first and last days ("dd-mm") in the settings file, as the settings window
+    // stores them.
+    void setSchoolYearDays(const char* start, const char* end) {
+        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Poczatek"), QString::fromLatin1(start),
+                       settingsPath());
+        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), QString::fromLatin1(end),
+                       settingsPath());
+    }
 };
 
 QStringList rowsOf(const QTableWidget* table) {
@@ -160,10 +169,7 @@ TEST(AveragesWindow, TheSettingsDatesDrawTheYearsBoundary) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
         StatsHarness h;
-        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Poczatek"),
-                       QString::fromLatin1(c.start), h.settingsPath());
-        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), QString::fromLatin1(c.end),
-                       h.settingsPath());
+        h.setSchoolYearDays(c.start, c.end);
         QStringList rows;
         h.whileOpen("FlatButton31", [&](QDialog&) { rows = rowsOf(h.averagesWindow->marksTable); });
         ASSERT_FALSE(rows.isEmpty());
@@ -194,10 +200,7 @@ TEST(AveragesWindow, BesideTheYearItSaysTheDaysComeFromTheSettings) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
         StatsHarness h;
-        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Poczatek"),
-                       QString::fromLatin1(c.start), h.settingsPath());
-        WriteIniString(QStringLiteral("Rok szkolny"), QStringLiteral("Koniec"), QString::fromLatin1(c.end),
-                       h.settingsPath());
+        h.setSchoolYearDays(c.start, c.end);
         h.whileOpen("FlatButton31", [&](QDialog& window) {
             const QLabel* year = h.averagesWindow->yearLabel;
             const QLabel* source = h.averagesWindow->yearSourceLabel;
