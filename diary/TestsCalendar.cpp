@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include <QString>
 
 namespace {
 
+// The calendar is written into a std::string, whose appends are plain copies: a full diary's export
+// makes tens of thousands of them. It becomes the QByteArray the callers take once, at the end.
+using Text = std::string;
+
 constexpr int LineOctets = 75;
-const QByteArray LineEnd = QByteArrayLiteral("\r\n");
+constexpr std::string_view LineEnd = "\r\n";
 
 // A TEXT value, appended: backslash, semicolon and comma escaped, any line break (CR LF, CR or LF)
 // as "\n". All of them are ASCII, so the UTF-8 bytes are escaped as they are.
-void appendEscapedText(QByteArray& out, QByteArrayView utf8) {
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
+void appendEscapedText(Text& out, std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
         if (c == '\\' || c == ';' || c == ',') {
             out += '\\';
@@ -35,45 +41,62 @@ bool isUtf8Continuation(char byte) {
 
 // One content line, folded: no physical line longer than 75 octets (the leading blank of a
 // continuation counts), a cut never inside a UTF-8 character.
-void appendLine(QByteArray& out, QByteArrayView utf8) {
-    qsizetype from = 0;
-    qsizetype room = LineOctets;
+void appendLine(Text& out, std::string_view utf8) {
+    std::size_t from = 0;
+    std::size_t room = LineOctets;
     while (utf8.size() - from > room) {
-        qsizetype cut = from + room;
+        std::size_t cut = from + room;
         while (cut > from && isUtf8Continuation(utf8[cut]))
             --cut;
-        out.append(utf8.data() + from, cut - from);
+        out.append(utf8, from, cut - from);
         out += LineEnd;
         out += ' ';
         from = cut;
         room = LineOctets - 1;
     }
-    out.append(utf8.data() + from, utf8.size() - from);
+    out.append(utf8, from);
     out += LineEnd;
 }
 
 // A property's line, "NAME:" and its value, folded when it is long.
-void appendProperty(QByteArray& out, QByteArrayView name, QByteArrayView value) {
+void appendProperty(Text& out, std::string_view name, std::string_view value) {
     if (name.size() + value.size() <= LineOctets) {
         out += name;
         out += value;
         out += LineEnd;
         return;
     }
-    QByteArray line;
+    Text line;
     line.reserve(name.size() + value.size());
     line += name;
     line += value;
     appendLine(out, line);
 }
 
-// yyyyMMdd, written directly: a full diary has thousands of them.
-void appendDate(QByteArray& out, QDate date) {
+// yyyyMMdd, written directly: a full diary has thousands of them, and a formatted print and three
+// conversions of the day number each took longer than the rest of the event.
+struct DateDigits {
     char digits[16];
-    const int length =
-        std::snprintf(digits, sizeof digits, "%04d%02d%02d", date.year(), date.month(), date.day());
-    out.append(digits, length);
-}
+    int length = 0;
+
+    explicit DateDigits(QDate date) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        date.getDate(&year, &month, &day);
+        if (year < 0 || year > 9999) {
+            length = std::snprintf(digits, sizeof digits, "%04d%02d%02d", year, month, day);
+            return;
+        }
+        const char written[8] = {char('0' + year / 1000),    char('0' + year / 100 % 10),
+                                 char('0' + year / 10 % 10), char('0' + year % 10),
+                                 char('0' + month / 10),     char('0' + month % 10),
+                                 char('0' + day / 10),       char('0' + day % 10)};
+        std::copy(std::begin(written), std::end(written), digits);
+        length = int(std::size(written));
+    }
+    std::string_view view() const { return {digits, std::size_t(length)}; }
+};
 
 // How each test field is written: its UID's ending and its summary's word.
 struct FieldWords {
@@ -95,14 +118,18 @@ const FieldWords* wordsOf(DiaryField field) {
     return nullptr;
 }
 
-void appendCalendarStart(QByteArray& out) {
+void appendCalendarStart(Text& out) {
     for (const char* line :
          {"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Vardel//Dzienniczek ucznia//PL", "CALSCALE:GREGORIAN"})
         appendLine(out, line);
 }
 
-void appendCalendarEnd(QByteArray& out) {
+void appendCalendarEnd(Text& out) {
     appendLine(out, "END:VCALENDAR");
+}
+
+QByteArray toByteArray(const Text& out) {
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 // The one writer of a test's event, for the whole export and for a calendar of one event alone: the
@@ -110,29 +137,37 @@ void appendCalendarEnd(QByteArray& out) {
 class EventWriter {
 public:
     EventWriter(const QDateTime& stamp, int alarmHour)
-        : m_stampLine("DTSTAMP:" + stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() +
-                      LineEnd) {
+        : m_stampLine(
+              "DTSTAMP:" +
+              stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1().toStdString() +
+              "\r\n") {
         // The alarm is due `alarmHour` o'clock the evening before the day's start (midnight).
         const int hour = std::clamp(alarmHour, 0, 23);
-        m_triggerLine = hour == 0 ? QByteArrayLiteral("TRIGGER:-P1D\r\n")
-                                  : "TRIGGER:-PT" + QByteArray::number(24 - hour) + "H\r\n";
+        m_triggerLine = hour == 0 ? "TRIGGER:-P1D\r\n" : "TRIGGER:-PT" + std::to_string(24 - hour) + "H\r\n";
     }
 
-    // `subject` without surrounding blanks and not empty.
-    void append(QByteArray& out, QDate date, const FieldWords& f, const QString& subject) {
+    // The events of one day: its date and the next day's, written once for its three fields.
+    void startDay(QDate date) {
+        m_day = DateDigits(date);
+        m_nextDay = DateDigits(date.addDays(1));
+    }
+
+    // `subject` without surrounding blanks and not empty; the day given to startDay.
+    void append(Text& out, const FieldWords& f, const QString& subject) {
         out += "BEGIN:VEVENT\r\nUID:";
-        appendDate(out, date);
+        out += m_day.view();
         out += f.uidName;
         out += LineEnd;
         out += m_stampLine;
         out += "DTSTART;VALUE=DATE:";
-        appendDate(out, date);
+        out += m_day.view();
         out += "\r\nDTEND;VALUE=DATE:";
-        appendDate(out, date.addDays(1));
+        out += m_nextDay.view();
         out += LineEnd;
-        m_summary.resize(0);
+        m_summary.clear();
         m_summary += f.word;
-        appendEscapedText(m_summary, subject.toUtf8());
+        const QByteArray utf8 = subject.toUtf8();
+        appendEscapedText(m_summary, std::string_view(utf8.constData(), std::size_t(utf8.size())));
         appendProperty(out, "SUMMARY:", m_summary);
         out += "BEGIN:VALARM\r\nACTION:DISPLAY\r\n";
         out += m_triggerLine;
@@ -141,9 +176,11 @@ public:
     }
 
 private:
-    QByteArray m_stampLine;
-    QByteArray m_triggerLine;
-    QByteArray m_summary; // "Sprawdzian: <subject>" escaped; its room reused from event to event
+    std::string m_stampLine;
+    std::string m_triggerLine;
+    DateDigits m_day{QDate()};
+    DateDigits m_nextDay{QDate()};
+    Text m_summary; // "Sprawdzian: <subject>" escaped; its room reused from event to event
 };
 
 } // namespace
@@ -151,19 +188,25 @@ private:
 QByteArray testsCalendar(const std::vector<DiaryStats::DiaryDay>& days, const QDateTime& stamp, int alarmHour,
                          const QByteArray& furtherComponents) {
     EventWriter writer(stamp, alarmHour);
-    QByteArray out;
-    out.reserve(qsizetype(days.size()) * 3 * 320 + furtherComponents.size() + 256);
+    Text out;
+    out.reserve(days.size() * 3 * 320 + std::size_t(furtherComponents.size()) + 256);
     appendCalendarStart(out);
     for (const DiaryStats::DiaryDay& day : days) {
+        bool dayStarted = false;
         for (const FieldWords& f : Fields) {
             const QString subject = day.entry->text(f.field).trimmed();
-            if (!subject.isEmpty())
-                writer.append(out, day.date, f, subject);
+            if (subject.isEmpty())
+                continue;
+            if (!dayStarted) {
+                writer.startDay(day.date);
+                dayStarted = true;
+            }
+            writer.append(out, f, subject);
         }
     }
-    out += furtherComponents;
+    out.append(furtherComponents.constData(), std::size_t(furtherComponents.size()));
     appendCalendarEnd(out);
-    return out;
+    return toByteArray(out);
 }
 
 QByteArray testEventCalendar(QDate date, DiaryField field, const QString& subject, const QDateTime& stamp,
@@ -172,22 +215,23 @@ QByteArray testEventCalendar(QDate date, DiaryField field, const QString& subjec
     const QString trimmed = subject.trimmed();
     if (f == nullptr || trimmed.isEmpty())
         return {};
-    QByteArray out;
+    Text out;
     out.reserve(640);
     appendCalendarStart(out);
-    EventWriter(stamp, alarmHour).append(out, date, *f, trimmed);
+    EventWriter writer(stamp, alarmHour);
+    writer.startDay(date);
+    writer.append(out, *f, trimmed);
     appendCalendarEnd(out);
-    return out;
+    return toByteArray(out);
 }
 
 QString testEventUid(QDate date, DiaryField field) {
     const FieldWords* f = wordsOf(field);
     if (f == nullptr)
         return {};
-    QByteArray uid;
-    appendDate(uid, date);
+    Text uid(DateDigits(date).view());
     uid += f->uidName;
-    return QString::fromLatin1(uid);
+    return QString::fromLatin1(uid.data(), qsizetype(uid.size()));
 }
 
 bool readTestEventUid(QStringView uid, QDate& date, DiaryField& field) {
