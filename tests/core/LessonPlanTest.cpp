@@ -25,6 +25,13 @@ QByteArray planBytes(const TLessonPlan& plan) {
     return QByteArray(plan.bytes.data(), TLessonPlan::Size);
 }
 
+// The bytes of a plan holding one subject only, in the slot given.
+QByteArray planBytesWith(int slot, const QString& subject) {
+    TLessonPlan plan;
+    plan.setText(slot, subject);
+    return planBytes(plan);
+}
+
 } // namespace
 
 TEST(LessonPlan, EachBoxHasItsSlotAndOffset) {
@@ -40,9 +47,7 @@ TEST(LessonPlan, EachBoxHasItsSlotAndOffset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
         EXPECT_EQ(TLessonPlan::slotOf(c.day, c.lesson), c.slot);
-        TLessonPlan plan;
-        plan.setText(c.slot, QStringLiteral("Fizyka"));
-        const QByteArray bytes = planBytes(plan);
+        const QByteArray bytes = planBytesWith(c.slot, QStringLiteral("Fizyka"));
         EXPECT_EQ(bytes.mid(c.lengthOffset, 7), QByteArray("\x06"
                                                            "Fizyka"));
         // nothing else in the record changed
@@ -67,9 +72,7 @@ TEST(LessonPlan, SubjectsAreCutToTwentyStoredCharactersAndTheBytesBehindStay) {
 }
 
 TEST(LessonPlan, ReadingTakesTheFirst840BytesOrNothing) {
-    TLessonPlan stored;
-    stored.setText(39, QStringLiteral("Religia"));
-    const QByteArray whole = planBytes(stored);
+    const QByteArray whole = planBytesWith(39, QStringLiteral("Religia"));
     const struct {
         const char* name;
         QByteArray input;
@@ -107,9 +110,7 @@ TEST(LessonPlan, ALengthByteAboveTwentyIsReadAsTwenty) {
 
 // What reading and then saving do with every kind of file the program may find as plan.ekd.
 TEST_F(LessonPlanTest, BadFilesAreReportedAndNeverCostAStoredByte) {
-    TLessonPlan stored;
-    stored.setText(8, QStringLiteral("Biologia"));
-    const QByteArray whole = planBytes(stored);
+    const QByteArray whole = planBytesWith(8, QStringLiteral("Biologia"));
     const struct {
         const char* name;
         std::function<void(const QString&)> prepare;
@@ -153,21 +154,19 @@ TEST_F(LessonPlanTest, BadFilesAreReportedAndNeverCostAStoredByte) {
 }
 
 TEST_F(LessonPlanTest, AWriteProtectedPlanIsReadButNeverReplaced) {
-    TLessonPlan stored;
-    stored.setText(8, QStringLiteral("Biologia"));
-    writeFileBytes(path, planBytes(stored));
+    const QByteArray stored = planBytesWith(8, QStringLiteral("Biologia"));
+    writeFileBytes(path, stored);
     WriteProtection protection(path);
     EXPECT_FALSE(readPlanFile(path, plan));              // the pupil is told
     EXPECT_EQ(plan.text(8), QStringLiteral("Biologia")); // and the plan still fills new days
     plan.setText(0, QStringLiteral("Chemia"));
     EXPECT_THROW(writePlanFile(path, plan), FileError);
-    EXPECT_EQ(readFileBytes(path), planBytes(stored));
+    EXPECT_EQ(readFileBytes(path), stored);
 }
 
 TEST_F(LessonPlanTest, AFailedSaveLeavesTheOldFileByteForByte) {
-    TLessonPlan stored;
-    stored.setText(8, QStringLiteral("Biologia"));
-    writeFileBytes(path, planBytes(stored));
+    const QByteArray stored = planBytesWith(8, QStringLiteral("Biologia"));
+    writeFileBytes(path, stored);
     makeWritableForAnyone(path);
     plan.setText(0, QStringLiteral("Chemia"));
     {
@@ -178,6 +177,6 @@ TEST_F(LessonPlanTest, AFailedSaveLeavesTheOldFileByteForByte) {
         FileSizeLimit limit(500);
         EXPECT_THROW(writePlanFile(path, plan), FileError);
     }
-    EXPECT_EQ(readFileBytes(path), planBytes(stored));
+    EXPECT_EQ(readFileBytes(path), stored);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.ekd")});
 }
