@@ -24,16 +24,9 @@ const QString FillEveryField = QStringLiteral("Wypełnij wszystkie pola formular
 // Shows the About window from the main window as the pupil does, runs `whileShown` in it and
 // closes it with "Zamknij".
 template <typename Step> void showAbout(MainWindowHarness& h, Step whileShown) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(h.aboutWindow->isVisible());
-        whileShown(*h.aboutWindow);
-        ran = true;
-        QTest::mouseClick(h.aboutWindow->FlatSpeedButton1, Qt::LeftButton);
-    });
-    h.form->Oprogramie1Click();
-    EXPECT_TRUE(ran);
-    EXPECT_FALSE(h.aboutWindow->isVisible());
+    whileShownModally(
+        *h.aboutWindow, [&] { h.form->Oprogramie1Click(); }, whileShown,
+        [](TOProgramie& about) { QTest::mouseClick(about.FlatSpeedButton1, Qt::LeftButton); });
 }
 
 // A sign-up e-mail address taken apart again the way a mail program reads it (RFC 6068): the

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "controls/FlatSpeedButton.h"
 #include "fakes/FakePlatform.h"
@@ -68,6 +71,23 @@ struct MainWindowHarness {
     // A mouse move without a button pressed, as the pointer passing over the control.
     static void hover(QWidget* control, QPoint at = {5, 5});
 };
+
+// Shows a secondary window as the program does, modally, by `open` (the main window's command), runs
+// `whileShown` on it while it is up and then `close` (its own button); expects the window up during the
+// step and hidden after it.
+template <class Window, class Open, class Step, class Close>
+void whileShownModally(Window& window, Open open, Step whileShown, Close close) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(window.isVisible());
+        whileShown(window);
+        ran = true;
+        close(window);
+    });
+    open();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(window.isVisible());
+}
 
 // Clicks the day in the calendar with the mouse, its month shown first; throws when the calendar does
 // not take it.

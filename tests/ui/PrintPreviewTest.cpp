@@ -36,16 +36,9 @@ QStringList valueTexts(const Tdrukuj_wpis& preview) {
 
 // Shows the preview from the main window as the pupil does, runs `whileShown` in it and closes it.
 template <typename Step> void showPreview(MainWindowHarness& h, Step whileShown) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(h.printPreview->isVisible());
-        whileShown(*h.printPreview);
-        ran = true;
-        h.printPreview->FlatSpeedButton1->click(); // "Zamknij"
-    });
-    h.form->FlatButton2Click();
-    EXPECT_TRUE(ran);
-    EXPECT_FALSE(h.printPreview->isVisible());
+    whileShownModally(
+        *h.printPreview, [&] { h.form->FlatButton2Click(); }, whileShown,
+        [](Tdrukuj_wpis& preview) { preview.FlatSpeedButton1->click(); }); // "Zamknij"
 }
 
 // Every page of a PDF as a picture at 96 dots an inch, the screen's size.
