@@ -9,9 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <xlsxwriter.h>
-
 #include "diary/ProgramSettings.h"
+#include "diary/WorkbookLibrary.h"
 #include "platform/DataFiles.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
@@ -188,6 +187,11 @@ QByteArray marksSheet(const std::vector<DiaryStats::DiaryDay>& days, const MarkC
 
 namespace {
 
+// The workbook library, loaded at the first workbook.
+const WorkbookLibrary& xlsx() {
+    return workbookLibrary();
+}
+
 // One workbook being written into a temporary folder of its own; the file's bytes are what it gives.
 class Workbook {
 public:
@@ -199,13 +203,13 @@ public:
         m_tmpdir = QFile::encodeName(m_folder.path());
         lxw_workbook_options options{};
         options.tmpdir = m_tmpdir.data();
-        m_book = workbook_new_opt(m_path.constData(), &options);
+        m_book = xlsx().workbook_new_opt(m_path.constData(), &options);
         if (m_book == nullptr)
             throw FileError(QStringLiteral("biblioteka arkuszy nie utworzyła skoroszytu"));
     }
     ~Workbook() {
         if (m_book != nullptr)
-            workbook_close(m_book); // after a failure: only its memory is freed, the folder goes
+            xlsx().workbook_close(m_book); // after a failure: only its memory is freed, the folder goes
     }
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
@@ -213,7 +217,7 @@ public:
     lxw_workbook* book() { return m_book; }
 
     QByteArray close() {
-        const lxw_error error = workbook_close(m_book);
+        const lxw_error error = xlsx().workbook_close(m_book);
         m_book = nullptr;
         check(error);
         QFile file(QFile::decodeName(m_path));
@@ -225,7 +229,7 @@ public:
     static void check(lxw_error error) {
         if (error != LXW_NO_ERROR)
             throw FileError(QStringLiteral("biblioteka arkuszy zgłosiła błąd: %1")
-                                .arg(QString::fromUtf8(lxw_strerror(error))));
+                                .arg(QString::fromUtf8(xlsx().lxw_strerror(error))));
     }
 
 private:
@@ -265,8 +269,8 @@ QByteArray utf8(const QString& text) {
 // every spreadsheet reads back as one.
 void writeText(lxw_worksheet* sheet, int row, int column, QString text, lxw_format* format = nullptr) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Workbook::check(
-        worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column), utf8(text).constData(), format));
+    Workbook::check(xlsx().worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
+                                                  utf8(text).constData(), format));
 }
 
 // "$C$2:$C$41" of the sheet "Oceny".
@@ -288,10 +292,10 @@ QString predictedFormula(const QString& cell, const SchoolMarks::MarkRules& rule
 void writeFormula(lxw_worksheet* sheet, int row, int column, const QString& formula,
                   std::optional<double> result, lxw_format* format) {
     const QByteArray text = utf8(formula);
-    Workbook::check(result ? worksheet_write_formula_num(sheet, lxw_row_t(row), lxw_col_t(column),
-                                                         text.constData(), format, *result)
-                           : worksheet_write_formula_str(sheet, lxw_row_t(row), lxw_col_t(column),
-                                                         text.constData(), format, ""));
+    Workbook::check(result ? xlsx().worksheet_write_formula_num(sheet, lxw_row_t(row), lxw_col_t(column),
+                                                                text.constData(), format, *result)
+                           : xlsx().worksheet_write_formula_str(sheet, lxw_row_t(row), lxw_col_t(column),
+                                                                text.constData(), format, ""));
 }
 
 } // namespace
@@ -301,25 +305,26 @@ QByteArray marksWorkbook(const std::vector<DiaryStats::DiaryDay>& days, const Ma
     const SchoolMarks::MarkRules& rules = counting.rules;
     Workbook workbook;
     lxw_workbook* book = workbook.book();
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    lxw_format* dateFormat = workbook_add_format(book);
-    format_set_num_format(dateFormat, "yyyy-mm-dd");
-    lxw_format* averageFormat = workbook_add_format(book);
-    format_set_num_format(averageFormat, "0.00");
+    lxw_format* bold = xlsx().workbook_add_format(book);
+    xlsx().format_set_bold(bold);
+    lxw_format* dateFormat = xlsx().workbook_add_format(book);
+    xlsx().format_set_num_format(dateFormat, "yyyy-mm-dd");
+    lxw_format* averageFormat = xlsx().workbook_add_format(book);
+    xlsx().format_set_num_format(averageFormat, "0.00");
 
-    lxw_worksheet* marks = workbook_add_worksheet(book, "Oceny");
-    lxw_worksheet* averages = workbook_add_worksheet(book, utf8(QStringLiteral("Średnie")).constData());
+    lxw_worksheet* marks = xlsx().workbook_add_worksheet(book, "Oceny");
+    lxw_worksheet* averages =
+        xlsx().workbook_add_worksheet(book, utf8(QStringLiteral("Średnie")).constData());
     if (marks == nullptr || averages == nullptr)
         throw FileError(QStringLiteral("biblioteka arkuszy nie dodała arkusza"));
     const QStringList markHeadings = headings(MarkHeadings, int(std::size(MarkHeadings)));
     for (int column = 0; column < markHeadings.size(); ++column)
         writeText(marks, 0, column, markHeadings[column], bold);
-    worksheet_freeze_panes(marks, 1, 0);
+    xlsx().worksheet_freeze_panes(marks, 1, 0);
     const double markWidths[] = {11, 13, 22, 8, 8, 11, 6, 6, 11};
     for (int column = 0; column < int(std::size(markWidths)); ++column)
-        Workbook::check(
-            worksheet_set_column(marks, lxw_col_t(column), lxw_col_t(column), markWidths[column], nullptr));
+        Workbook::check(xlsx().worksheet_set_column(marks, lxw_col_t(column), lxw_col_t(column),
+                                                    markWidths[column], nullptr));
 
     int row = 0;
     for (const YearMarks& year : years) {
@@ -330,18 +335,20 @@ QByteArray marksWorkbook(const std::vector<DiaryStats::DiaryDay>& days, const Ma
             if (date.year() >= 1900 && date.year() <= 9999) {
                 lxw_datetime when{date.year(), date.month(), date.day(), 0, 0, 0};
                 Workbook::check(
-                    worksheet_write_datetime(marks, lxw_row_t(row), DateColumn, &when, dateFormat));
+                    xlsx().worksheet_write_datetime(marks, lxw_row_t(row), DateColumn, &when, dateFormat));
             } else {
                 writeText(marks, row, DateColumn, date.toString(QStringLiteral("yyyy-MM-dd")));
             }
             writeText(marks, row, DayColumn, weekdayName(date));
             writeText(marks, row, SubjectColumn, mark.subject);
             writeText(marks, row, WrittenColumn, mark.written);
-            Workbook::check(worksheet_write_number(marks, lxw_row_t(row), ValueColumn, mark.value, nullptr));
+            Workbook::check(
+                xlsx().worksheet_write_number(marks, lxw_row_t(row), ValueColumn, mark.value, nullptr));
             writeText(marks, row, CategoryColumn, mark.category);
             Workbook::check(
-                worksheet_write_number(marks, lxw_row_t(row), WeightColumn, mark.weight, nullptr));
-            Workbook::check(worksheet_write_number(marks, lxw_row_t(row), TermColumn, mark.term, nullptr));
+                xlsx().worksheet_write_number(marks, lxw_row_t(row), WeightColumn, mark.weight, nullptr));
+            Workbook::check(
+                xlsx().worksheet_write_number(marks, lxw_row_t(row), TermColumn, mark.term, nullptr));
             writeText(marks, row, YearColumn, yearName);
         }
     }
@@ -350,11 +357,11 @@ QByteArray marksWorkbook(const std::vector<DiaryStats::DiaryDay>& days, const Ma
     const QStringList averageHeadings = headings(AverageHeadings, int(std::size(AverageHeadings)));
     for (int column = 0; column < averageHeadings.size(); ++column)
         writeText(averages, 0, column, averageHeadings[column], bold);
-    worksheet_freeze_panes(averages, 1, 0);
+    xlsx().worksheet_freeze_panes(averages, 1, 0);
     const double averageWidths[] = {11, 22, 10, 10, 14, 8, 8, 12};
     for (int column = 0; column < int(std::size(averageWidths)); ++column)
-        Workbook::check(worksheet_set_column(averages, lxw_col_t(column), lxw_col_t(column),
-                                             averageWidths[column], nullptr));
+        Workbook::check(xlsx().worksheet_set_column(averages, lxw_col_t(column), lxw_col_t(column),
+                                                    averageWidths[column], nullptr));
 
     const QString yearCells = marksRange('I', lastMarkRow);
     const QString subjects = marksRange('C', lastMarkRow);

@@ -15,6 +15,7 @@
 
 #include "diary/DiaryExport.h"
 #include "diary/MarksSheet.h"
+#include "diary/WorkbookLibrary.h"
 #include "support/TestDiary.h"
 #include "support/TestFiles.h"
 
@@ -249,4 +250,24 @@ TEST(MarksExport, TheWorkbooksFormulasRecountedByGnumericGiveTheSchoolsAveragesA
                        folder.path() + QStringLiteral("/program/"), counting);
     expectSchoolsAverages(recountedSheets(path)[QStringLiteral("Średnie")],
                           marksByYear(diary.days, counting));
+}
+
+// The workbook's library is loaded by its name when a workbook is written: a library that is not there
+// or that lacks one of the functions is said in Polish, and the build's own has every function.
+TEST(MarksExport, TheWorkbookLibraryIsLoadedByItsNameOrWhatIsWrongIsSaid) {
+    WorkbookLibrary library;
+    QString problem;
+    EXPECT_FALSE(loadWorkbookLibrary("libvardel-no-such-library.so.0", library, problem));
+    EXPECT_TRUE(problem.startsWith(
+        QStringLiteral("nie można wczytać biblioteki arkuszy libvardel-no-such-library.so.0: ")))
+        << problem.toStdString();
+    EXPECT_FALSE(loadWorkbookLibrary("libz.so.1", library, problem));
+    EXPECT_EQ(problem, QStringLiteral("w bibliotece arkuszy libz.so.1 nie ma funkcji workbook_new_opt"));
+    EXPECT_EQ(library.workbook_new_opt, nullptr);
+
+    const WorkbookLibrary& loaded = workbookLibrary();
+#define EXPECT_FOUND(name) EXPECT_NE(loaded.name, nullptr) << #name;
+    VARDEL_WORKBOOK_FUNCTIONS(EXPECT_FOUND)
+#undef EXPECT_FOUND
+    EXPECT_STREQ(loaded.lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED), "Memory error, failed to malloc() required memory.");
 }

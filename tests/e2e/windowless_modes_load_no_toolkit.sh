@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The modes without a window load no toolkit library: every shared object the dynamic loader maps
-# for a run of --export-ics, --export-csv, --remind (with and without a session bus), --merge-homework,
+# for a run of --export-ics, --export-csv, --export-xlsx, --remind (with and without a session bus), --merge-homework,
 # --help and a refused option, links and dlopen alike (LD_DEBUG=files; --remind reads a piece of
 # homework in zadania/ too), is checked against Qt Gui, Widgets and Print Support, X11, xcb,
 # OpenGL/EGL and the windowed program. The same check finds those libraries in what the windowed
@@ -27,6 +27,7 @@ sed 's/wypracowanie/wypracowanie o zimie/' "$PROGRAM/zadania/e2e-zadanie.ics" >"
 cases=(
     "--export-ics $work/out.ics|0"
     "--export-csv $work/out.csv|0"
+    "--export-xlsx $work/out.xlsx|0"
     "--remind|0"
     "--merge-homework $PROGRAM/zadania/e2e-zadanie.ics $work/copy.ics|0"
     "--help|0"
@@ -46,8 +47,16 @@ for case in "${cases[@]}"; do
     if loaded "$log" | grep -E "$toolkit"; then
         fail "Vardel $arguments loaded the toolkit libraries above"
     fi
+    # The workbook's library (with libcrypto) is loaded for the workbook alone.
+    workbook=0
+    loaded "$log" | grep -q 'libxlsxwriter' || workbook=$?
+    case $arguments in
+    --export-xlsx*) [ "$workbook" -eq 0 ] || fail "--export-xlsx did not load libxlsxwriter" ;;
+    *) [ "$workbook" -ne 0 ] || fail "Vardel $arguments loaded libxlsxwriter" ;;
+    esac
 done
-grep -q 'BEGIN:VEVENT' "$work/out.ics" && [ -s "$work/out.csv" ] || fail "the exports wrote nothing"
+grep -q 'BEGIN:VEVENT' "$work/out.ics" && [ -s "$work/out.csv" ] && [ -s "$work/out.xlsx" ] ||
+    fail "the exports wrote nothing"
 cmp -s "$PROGRAM/zadania/e2e-zadanie.ics" "$work/copy.ics" && grep -q 'z drugiej kopii' "$work/copy.ics" ||
     fail "--merge-homework left the two copies apart"
 
@@ -75,4 +84,8 @@ fi
 LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld-window" LD_TRACE_LOADED_OBJECTS=1 "$PROGRAM/vardel-windows" >/dev/null
 loaded "$work/ld-window" | grep -qE '^libQt6Widgets\.so' && loaded "$work/ld-window" | grep -qE '^libQt6Gui\.so' ||
     fail "the check does not see Qt Widgets and Gui in the windowed program"
+# Nor does the window load the workbook's library before a workbook is written.
+if loaded "$work/ld-window" | grep -E 'libxlsxwriter|libcrypto'; then
+    fail "the windowed program links the workbook's libraries above"
+fi
 echo "the modes without a window loaded Qt's core (and D-Bus) and no toolkit library"

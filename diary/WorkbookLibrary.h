@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <xlsxwriter.h>
+
+// libxlsxwriter, which writes the marks' workbook, loaded by its library name the first time a workbook
+// is written. It brings libcrypto and minizip with it: linked, they would be loaded and relocated at
+// every start of the window and of every command for the one export that uses them. The system's
+// loader finds it as it finds the libraries a program links (no path of the program's own is used).
+
+// The library's functions the workbook uses.
+#define VARDEL_WORKBOOK_FUNCTIONS(F)                                                                         \
+    F(workbook_new_opt)                                                                                      \
+    F(workbook_close)                                                                                        \
+    F(workbook_add_format)                                                                                   \
+    F(workbook_add_worksheet)                                                                                \
+    F(format_set_bold)                                                                                       \
+    F(format_set_num_format)                                                                                 \
+    F(worksheet_write_string)                                                                                \
+    F(worksheet_write_number)                                                                                \
+    F(worksheet_write_formula_num)                                                                           \
+    F(worksheet_write_formula_str)                                                                           \
+    F(worksheet_write_datetime)                                                                              \
+    F(worksheet_freeze_panes)                                                                                \
+    F(worksheet_set_column)                                                                                  \
+    F(lxw_strerror)
+
+struct WorkbookLibrary {
+#define VARDEL_WORKBOOK_POINTER(name) decltype(&::name) name = nullptr;
+    VARDEL_WORKBOOK_FUNCTIONS(VARDEL_WORKBOOK_POINTER)
+#undef VARDEL_WORKBOOK_POINTER
+};
+
+// Loads the library of the name `libraryName` and finds every function of it; false with the reason
+// (Polish, with the system's words) in `problem` when it cannot.
+bool loadWorkbookLibrary(const char* libraryName, WorkbookLibrary& into, QString& problem);
+
+// The functions of the library this build was made with, loaded once. Throws FileError with the
+// reason when the library cannot be loaded.
+const WorkbookLibrary& workbookLibrary();
