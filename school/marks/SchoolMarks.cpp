@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -137,17 +136,25 @@ void sortSubjects(QList<SubjectRow>& rows) {
     });
 }
 
-// A year's marks counted in two steps: the lessons with something in their marks fields first, each
-// subject's row made at its first lesson and told how many items its fields hold; then their items,
-// into lists made to size once instead of growing mark by mark through thousands.
+// A year's marks counted in two readings of its days: the first makes each subject's row at its first
+// lesson with something in its marks field and counts the items of its fields; the second counts the
+// items into lists made to size once instead of growing mark by mark through thousands.
 class YearCount {
 public:
     YearCount(const std::vector<DiaryStats::DiaryDay>& days, const Terms& terms, const MarkRules& rules)
         : m_days(days), m_rules(rules), m_reading(rules) {
         m_year.terms = terms;
-        m_lessons.reserve(days.size() * 8);
-        for (size_t k = 0; k < days.size(); ++k)
-            readDay(k);
+        for (const DiaryStats::DiaryDay& day : days) {
+            const std::optional<DayLessons> lessons = lessonsOf(day);
+            if (!lessons)
+                continue;
+            for (int row = 1; row <= 8; ++row)
+                if (lessons->marked[size_t(row - 1)]) {
+                    const int subject = rowOf(*lessons->subjects[size_t(row - 1)]);
+                    forEachItem(day.entry->storedBytes(markField(row)),
+                                [&](QByteArrayView) { ++m_itemCounts[size_t(subject)]; });
+                }
+        }
     }
 
     YearMarks counted() {
@@ -156,8 +163,16 @@ public:
             m_year.subjects[qsizetype(k)].marks.reserve(m_itemCounts[k]);
             m_year.subjects[qsizetype(k)].written.reserve(m_itemCounts[k]);
         }
-        for (const Lesson& lesson : m_lessons)
-            countLesson(lesson);
+        for (const DiaryStats::DiaryDay& day : m_days) {
+            const std::optional<DayLessons> lessons = lessonsOf(day);
+            if (!lessons)
+                continue;
+            const DayCategories categories(*day.entry, lessons->subjects, m_reading);
+            for (int row = 1; row <= 8; ++row)
+                if (lessons->marked[size_t(row - 1)])
+                    countLesson(day, lessons->term, row, lessons->subjects[size_t(row - 1)]->row,
+                                categories.of(row));
+        }
         for (SubjectRow& row : m_year.subjects) {
             row.averages = averagesOf(row.marks, m_rules);
             row.predicted = predictedMarks(row.averages, m_rules);
@@ -167,40 +182,27 @@ public:
     }
 
 private:
-    struct Lesson {
-        int day; // in m_days
-        int subject;
-        Category category;
-        std::uint8_t row; // 1 to 8
-        std::uint8_t term;
+    struct DayLessons {
+        int term;
+        std::array<bool, 8> marked; // something in the lesson's marks field
+        DaySubjects subjects;
     };
 
-    void readDay(size_t day) {
-        const int term = m_year.terms.termOf(m_days[day].date);
-        if (term == 0)
-            return;
-        const TDiaryEntry& entry = *m_days[day].entry;
-        std::array<bool, 8> marked{};
+    // None for a day outside the year or without anything in its marks fields.
+    std::optional<DayLessons> lessonsOf(const DiaryStats::DiaryDay& day) {
+        DayLessons lessons{m_year.terms.termOf(day.date), {}, {}};
+        if (lessons.term == 0)
+            return std::nullopt;
         bool anyMarks = false;
         for (int row = 1; row <= 8; ++row) {
-            marked[size_t(row - 1)] = !isBlank(entry.storedBytes(markField(row)));
-            anyMarks = anyMarks || marked[size_t(row - 1)];
+            lessons.marked[size_t(row - 1)] = !isBlank(day.entry->storedBytes(markField(row)));
+            anyMarks = anyMarks || lessons.marked[size_t(row - 1)];
         }
         if (!anyMarks)
-            return;
-        DaySubjects subjects;
+            return std::nullopt;
         for (int row = 1; row <= 8; ++row)
-            subjects[size_t(row - 1)] = &m_reading.subject(entry.storedBytes(subjectField(row)));
-        const DayCategories categories(entry, subjects, m_reading);
-        for (int row = 1; row <= 8; ++row) {
-            if (!marked[size_t(row - 1)])
-                continue;
-            const int subject = rowOf(*subjects[size_t(row - 1)]);
-            forEachItem(entry.storedBytes(markField(row)),
-                        [&](QByteArrayView) { ++m_itemCounts[size_t(subject)]; });
-            m_lessons.push_back(
-                {int(day), subject, categories.of(row), std::uint8_t(row), std::uint8_t(term)});
-        }
+            lessons.subjects[size_t(row - 1)] = &m_reading.subject(day.entry->storedBytes(subjectField(row)));
+        return lessons;
     }
 
     // The subject's row of the year, made when it is first met.
@@ -222,40 +224,38 @@ private:
         return subject.row;
     }
 
-    void countLesson(const Lesson& lesson) {
+    void countLesson(const DiaryStats::DiaryDay& day, int term, int row, int subject, Category category) {
         const MarkRules& rules = m_rules;
-        const QDate date = m_days[size_t(lesson.day)].date;
-        const int term = lesson.term;
-        SubjectRow& target = m_year.subjects[lesson.subject];
-        ActivityTally& tally = m_tallies[size_t(lesson.subject)];
+        const QDate date = day.date;
+        SubjectRow& target = m_year.subjects[subject];
+        ActivityTally& tally = m_tallies[size_t(subject)];
         if (tally.term != term)
             tally = {term, 0, 0}; // pluses and minuses of an earlier term add up to nothing more
-        const Category category = lesson.category;
-        const QByteArrayView marks = m_days[size_t(lesson.day)].entry->storedBytes(markField(lesson.row));
+        const QByteArrayView marks = day.entry->storedBytes(markField(row));
         forEachItem(marks, [&](QByteArrayView stored) {
             const MarkItem& item = m_reading.item(stored);
             switch (item.kind) {
             case ItemKind::Mark:
                 target.written << item.text;
-                target.marks.append({date, lesson.row, item.text, item.value, category,
-                                     item.ownWeight.value_or(rules.categoryWeight(category)),
-                                     item.ownWeight.has_value(), term});
+                target.marks.append({date, item.text, item.value,
+                                     item.ownWeight.value_or(rules.categoryWeight(category)), row, term,
+                                     category, item.ownWeight.has_value()});
                 break;
             case ItemKind::Plus:
                 ++target.pluses[term - 1];
                 if (rules.activityMarks && ++tally.pluses == rules.plusesPerMark) {
-                    target.marks.append({date, 0, QString(rules.plusesPerMark, QLatin1Char('+')),
-                                         double(rules.plusesMark), Category::Pluses,
-                                         rules.categoryWeight(Category::Pluses), false, term});
+                    target.marks.append({date, QString(rules.plusesPerMark, QLatin1Char('+')),
+                                         double(rules.plusesMark), rules.categoryWeight(Category::Pluses), 0,
+                                         term, Category::Pluses, false});
                     tally.pluses = 0;
                 }
                 break;
             case ItemKind::Minus:
                 ++target.minuses[term - 1];
                 if (rules.activityMarks && ++tally.minuses == rules.minusesPerMark) {
-                    target.marks.append({date, 0, QString(rules.minusesPerMark, QLatin1Char('-')),
-                                         double(rules.minusesMark), Category::Minuses,
-                                         rules.categoryWeight(Category::Minuses), false, term});
+                    target.marks.append({date, QString(rules.minusesPerMark, QLatin1Char('-')),
+                                         double(rules.minusesMark), rules.categoryWeight(Category::Minuses),
+                                         0, term, Category::Minuses, false});
                     tally.minuses = 0;
                 }
                 break;
@@ -277,7 +277,6 @@ private:
     QHash<QString, int> m_rowOf;
     std::vector<ActivityTally> m_tallies;
     std::vector<qsizetype> m_itemCounts;
-    std::vector<Lesson> m_lessons;
 };
 
 } // namespace

@@ -25,17 +25,19 @@
 
 namespace SchoolMarks {
 
-// One counted mark.
+// One counted mark. Its members are in the order that packs it in 64 bytes: a full diary counts tens of
+// thousands.
 struct CountedMark {
     QDate date;
-    int lesson = 0;   // the lesson row, 1 to 8; 0 for a mark of pluses or minuses
     QString written;  // as typed ("4+w2"); the pluses or minuses of a mark of them ("+++")
     double value = 0; // 1 to 6
-    Category category = Category::Ordinary;
     double weight = 1;
+    int lesson = 0; // the lesson row, 1 to 8; 0 for a mark of pluses or minuses
+    int term = 1;   // 1 or 2
+    Category category = Category::Ordinary;
     bool ownWeight = false; // weight written with the mark
-    int term = 1;           // 1 or 2
 };
+static_assert(sizeof(CountedMark) <= 64);
 
 // An item shown in a marks field but counted for nothing ("4.5", "0", "7", "3=").
 struct NotCountedItem {
