@@ -28,10 +28,6 @@ struct ActivityTally {
     int minuses = 0;
 };
 
-std::string_view keyOf(QByteArrayView stored) {
-    return {stored.data(), size_t(stored.size())};
-}
-
 // Whether a stored field holds only blanks, as a trimmed text would be empty.
 bool isBlank(QByteArrayView stored) {
     for (char byte : stored)
@@ -55,12 +51,9 @@ public:
     explicit DiaryReading(const MarkRules& rules) : m_rules(rules) {}
 
     Subject& subject(QByteArrayView stored) {
-        auto found = m_subjects.find(keyOf(stored));
-        if (found == m_subjects.end())
-            found = m_subjects
-                        .emplace(keyOf(stored), Subject{Windows1250::decode(stored).trimmed(), -1, {}, false})
-                        .first;
-        return found->second;
+        return kept(m_subjects, stored, [&] {
+            return Subject{Windows1250::decode(stored).trimmed(), -1, {}, false};
+        });
     }
     const NameWords& words(Subject& subject) {
         if (!subject.wordsRead && !subject.text.isEmpty())
@@ -69,17 +62,11 @@ public:
         return subject.words;
     }
     const QList<NameWords>& fieldParts(QByteArrayView stored) {
-        auto found = m_fields.find(keyOf(stored));
-        if (found == m_fields.end())
-            found = m_fields.emplace(keyOf(stored), m_names.field(Windows1250::decode(stored))).first;
-        return found->second;
+        return kept(m_fields, stored, [&] { return m_names.field(Windows1250::decode(stored)); });
     }
     // Every "5" or "4+" of a diary shares one text.
     const MarkItem& item(QByteArrayView stored) {
-        auto found = m_items.find(keyOf(stored));
-        if (found == m_items.end())
-            found = m_items.emplace(keyOf(stored), readItem(Windows1250::decode(stored), m_rules)).first;
-        return found->second;
+        return kept(m_items, stored, [&] { return readItem(Windows1250::decode(stored), m_rules); });
     }
 
 private:
@@ -88,6 +75,17 @@ private:
     std::unordered_map<std::string_view, Subject> m_subjects;
     std::unordered_map<std::string_view, QList<NameWords>> m_fields;
     std::unordered_map<std::string_view, MarkItem> m_items;
+
+    // The value kept for these bytes, read the first time they are met.
+    template <typename Value, typename Read>
+    static Value& kept(std::unordered_map<std::string_view, Value>& values, QByteArrayView stored,
+                       Read read) {
+        const std::string_view key(stored.data(), size_t(stored.size()));
+        auto found = values.find(key);
+        if (found == values.end())
+            found = values.emplace(key, read()).first;
+        return found->second;
+    }
 };
 
 using DaySubjects = std::array<DiaryReading::Subject*, 8>;
