@@ -4,10 +4,12 @@
 
 #include <xlsxwriter.h>
 
+#include "platform/SharedLibrary.h"
+
 // libxlsxwriter, which writes the marks' workbook, loaded by its library name the first time a workbook
-// is written. It brings libcrypto and minizip with it: linked, they would be loaded and relocated at
-// every start of the window and of every command for the one export that uses them. The system's
-// loader finds it as it finds the libraries a program links (no path of the program's own is used).
+// is written (platform/SharedLibrary.h). It brings libcrypto and minizip with it: linked, they would be
+// loaded and relocated at every start of the window and of every command for the one export that uses
+// them.
 
 // The library's functions the workbook uses.
 #define VARDEL_WORKBOOK_FUNCTIONS(F)                                                                         \
@@ -27,9 +29,7 @@
     F(lxw_strerror)
 
 struct WorkbookLibrary {
-#define VARDEL_WORKBOOK_POINTER(name) decltype(&::name) name = nullptr;
-    VARDEL_WORKBOOK_FUNCTIONS(VARDEL_WORKBOOK_POINTER)
-#undef VARDEL_WORKBOOK_POINTER
+    VARDEL_WORKBOOK_FUNCTIONS(VARDEL_LIBRARY_FUNCTION_POINTER)
 };
 
 // Loads the library of the name `libraryName` and finds every function of it; false with the reason

@@ -7,14 +7,15 @@
 #include <QStringList>
 #include <QTime>
 
-#include <libical/ical.h>
+#include "homework/CalendarLibrary.h"
+#include "platform/FileError.h"
 
 namespace HomeworkCalendarText {
 
 namespace {
 
 struct ComponentFree {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+    void operator()(icalcomponent* component) const { ical().icalcomponent_free(component); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
@@ -29,21 +30,21 @@ QByteArray withoutByteOrderMark(const QByteArray& text) {
 
 // The parsed text; none when libical finds no component in it at all.
 Component parse(const QByteArray& text) {
-    return Component(icalparser_parse_string(withoutByteOrderMark(text).constData()));
+    return Component(ical().icalparser_parse_string(withoutByteOrderMark(text).constData()));
 }
 
 std::vector<icalproperty*> propertiesOf(icalcomponent* component, icalproperty_kind kind) {
     std::vector<icalproperty*> found;
-    for (icalproperty* property = icalcomponent_get_first_property(component, kind); property;
-         property = icalcomponent_get_next_property(component, kind))
+    for (icalproperty* property = ical().icalcomponent_get_first_property(component, kind); property;
+         property = ical().icalcomponent_get_next_property(component, kind))
         found.push_back(property);
     return found;
 }
 
 void removeAll(icalcomponent* component, icalproperty_kind kind) {
     for (icalproperty* property : propertiesOf(component, kind)) {
-        icalcomponent_remove_property(component, property);
-        icalproperty_free(property);
+        ical().icalcomponent_remove_property(component, property);
+        ical().icalproperty_free(property);
     }
 }
 
@@ -53,29 +54,29 @@ void putValue(icalcomponent* component, icalproperty_kind kind, icalvalue* value
     std::vector<icalproperty*> present = propertiesOf(component, kind);
     icalproperty* property = nullptr;
     if (present.empty()) {
-        property = icalproperty_new(kind);
-        icalcomponent_add_property(component, property);
+        property = ical().icalproperty_new(kind);
+        ical().icalcomponent_add_property(component, property);
     } else {
         property = present.front();
-        icalproperty_remove_parameter_by_kind(property, ICAL_TZID_PARAMETER);
-        icalproperty_remove_parameter_by_kind(property, ICAL_VALUE_PARAMETER);
+        ical().icalproperty_remove_parameter_by_kind(property, ICAL_TZID_PARAMETER);
+        ical().icalproperty_remove_parameter_by_kind(property, ICAL_VALUE_PARAMETER);
         for (auto further = present.begin() + 1; further != present.end(); ++further) {
-            icalcomponent_remove_property(component, *further);
-            icalproperty_free(*further);
+            ical().icalcomponent_remove_property(component, *further);
+            ical().icalproperty_free(*further);
         }
     }
-    icalproperty_set_value(property, value);
+    ical().icalproperty_set_value(property, value);
 }
 
 void putText(icalcomponent* component, icalproperty_kind kind, const QString& text) {
     if (text.isEmpty())
         removeAll(component, kind);
     else
-        putValue(component, kind, icalvalue_new_text(text.toUtf8().constData()));
+        putValue(component, kind, ical().icalvalue_new_text(text.toUtf8().constData()));
 }
 
 icaltimetype dateValue(QDate date) {
-    icaltimetype value = icaltime_null_date();
+    icaltimetype value = ical().icaltime_null_date();
     value.year = date.year();
     value.month = date.month();
     value.day = date.day();
@@ -84,19 +85,19 @@ icaltimetype dateValue(QDate date) {
 
 void putDate(icalcomponent* component, icalproperty_kind kind, QDate date) {
     if (date.isValid())
-        putValue(component, kind, icalvalue_new_date(dateValue(date)));
+        putValue(component, kind, ical().icalvalue_new_date(dateValue(date)));
     else
         removeAll(component, kind);
 }
 
 void putUtcTime(icalcomponent* component, icalproperty_kind kind, const QDateTime& moment) {
-    const icaltimetype value =
-        icaltime_from_timet_with_zone(moment.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
-    putValue(component, kind, icalvalue_new_datetime(value));
+    const icaltimetype value = ical().icaltime_from_timet_with_zone(moment.toSecsSinceEpoch(), 0,
+                                                                    ical().icaltimezone_get_utc_timezone());
+    putValue(component, kind, ical().icalvalue_new_datetime(value));
 }
 
 bool isTime(const icaltimetype& value) {
-    return !icaltime_is_null_time(value) && icaltime_is_valid_time(value);
+    return !ical().icaltime_is_null_time(value) && ical().icaltime_is_valid_time(value);
 }
 
 // The day of a DUE or DTSTART: a date as it is; a time given in UTC on this computer's clock; a
@@ -105,7 +106,7 @@ QDate dayOf(const icaltimetype& value) {
     if (!isTime(value))
         return {};
     const QDate date(value.year, value.month, value.day);
-    if (value.is_date || !icaltime_is_utc(value))
+    if (value.is_date || !ical().icaltime_is_utc(value))
         return date;
     return QDateTime(date, QTime(value.hour, value.minute, value.second), Qt::UTC).toLocalTime().date();
 }
@@ -116,21 +117,21 @@ QDateTime momentOf(const icaltimetype& value) {
         return {};
     const QDate date(value.year, value.month, value.day);
     const QTime time = value.is_date ? QTime(0, 0) : QTime(value.hour, value.minute, value.second);
-    return QDateTime(date, time, icaltime_is_utc(value) ? Qt::UTC : Qt::LocalTime).toUTC();
+    return QDateTime(date, time, ical().icaltime_is_utc(value) ? Qt::UTC : Qt::LocalTime).toUTC();
 }
 
 icaltimetype timeOf(icalcomponent* component, icalproperty_kind kind) {
-    icalproperty* property = icalcomponent_get_first_property(component, kind);
+    icalproperty* property = ical().icalcomponent_get_first_property(component, kind);
     if (!property)
-        return icaltime_null_time();
-    const icalvalue* value = icalproperty_get_value(property);
-    return value ? icalvalue_get_datetime(value) : icaltime_null_time();
+        return ical().icaltime_null_time();
+    const icalvalue* value = ical().icalproperty_get_value(property);
+    return value ? ical().icalvalue_get_datetime(value) : ical().icaltime_null_time();
 }
 
 QString textProperty(icalcomponent* component, icalproperty_kind kind) {
-    icalproperty* property = icalcomponent_get_first_property(component, kind);
-    const icalvalue* value = property ? icalproperty_get_value(property) : nullptr;
-    return value ? textOf(icalvalue_get_text(value)) : QString();
+    icalproperty* property = ical().icalcomponent_get_first_property(component, kind);
+    const icalvalue* value = property ? ical().icalproperty_get_value(property) : nullptr;
+    return value ? textOf(ical().icalvalue_get_text(value)) : QString();
 }
 
 // How many of the leading categories make the subject, and the subject: the first category, or more
@@ -166,7 +167,7 @@ TodoReading readTodo(icalcomponent* todo) {
 
     QStringList categories;
     for (icalproperty* property : propertiesOf(todo, ICAL_CATEGORIES_PROPERTY))
-        categories.append(textOf(icalproperty_get_categories(property)));
+        categories.append(textOf(ical().icalproperty_get_categories(property)));
     const QString summary = textProperty(todo, ICAL_SUMMARY_PROPERTY);
     reading.subjectCategories = readSubject(categories, summary, item.subject);
     const QString prefix = item.subject + QStringLiteral(": ");
@@ -176,11 +177,11 @@ TodoReading readTodo(icalcomponent* todo) {
     item.given = dayOf(timeOf(todo, ICAL_DTSTART_PROPERTY));
     item.due = dayOf(timeOf(todo, ICAL_DUE_PROPERTY));
     item.completed = momentOf(timeOf(todo, ICAL_COMPLETED_PROPERTY));
-    icalproperty* status = icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
-    item.done =
-        item.completed.isValid() || (status && icalproperty_get_status(status) == ICAL_STATUS_COMPLETED);
-    if (icalproperty* sequence = icalcomponent_get_first_property(todo, ICAL_SEQUENCE_PROPERTY))
-        item.sequence = icalproperty_get_sequence(sequence);
+    icalproperty* status = ical().icalcomponent_get_first_property(todo, ICAL_STATUS_PROPERTY);
+    item.done = item.completed.isValid() ||
+                (status && ical().icalproperty_get_status(status) == ICAL_STATUS_COMPLETED);
+    if (icalproperty* sequence = ical().icalcomponent_get_first_property(todo, ICAL_SEQUENCE_PROPERTY))
+        item.sequence = ical().icalproperty_get_sequence(sequence);
     item.lastModified = momentOf(timeOf(todo, ICAL_LASTMODIFIED_PROPERTY));
     return reading;
 }
@@ -191,7 +192,7 @@ icalcomponent* theTodo(icalcomponent* calendar, QString& reason) {
         reason = QStringLiteral("to nie jest tekst iCalendar");
         return nullptr;
     }
-    const icalcomponent_kind kind = icalcomponent_isa(calendar);
+    const icalcomponent_kind kind = ical().icalcomponent_isa(calendar);
     if (kind == ICAL_XROOT_COMPONENT) {
         reason = QStringLiteral("w pliku jest więcej niż jeden kalendarz");
         return nullptr;
@@ -200,30 +201,30 @@ icalcomponent* theTodo(icalcomponent* calendar, QString& reason) {
         reason = QStringLiteral("brak kalendarza VCALENDAR");
         return nullptr;
     }
-    const int todos = icalcomponent_count_components(calendar, ICAL_VTODO_COMPONENT);
+    const int todos = ical().icalcomponent_count_components(calendar, ICAL_VTODO_COMPONENT);
     if (todos > 1) {
         reason = QStringLiteral("w pliku jest więcej niż jedno zadanie");
         return nullptr;
     }
     if (todos == 0) {
-        if (icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT) > 0)
+        if (ical().icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT) > 0)
             reason = QStringLiteral("to wydarzenie kalendarza, nie zadanie");
-        else if (icalcomponent_count_components(calendar, ICAL_VJOURNAL_COMPONENT) > 0)
+        else if (ical().icalcomponent_count_components(calendar, ICAL_VJOURNAL_COMPONENT) > 0)
             reason = QStringLiteral("to notatka kalendarza, nie zadanie");
         else
             reason = QStringLiteral("w kalendarzu nie ma zadania");
         return nullptr;
     }
-    for (icalcomponent* part = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); part;
-         part = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-        const icalcomponent_kind partKind = icalcomponent_isa(part);
+    for (icalcomponent* part = ical().icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); part;
+         part = ical().icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind partKind = ical().icalcomponent_isa(part);
         if (partKind != ICAL_VTODO_COMPONENT && partKind != ICAL_VTIMEZONE_COMPONENT) {
             reason = QStringLiteral("poza zadaniem w pliku jest też ") +
-                     textOf(icalcomponent_kind_to_string(partKind));
+                     textOf(ical().icalcomponent_kind_to_string(partKind));
             return nullptr;
         }
     }
-    icalcomponent* todo = icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT);
+    icalcomponent* todo = ical().icalcomponent_get_first_component(calendar, ICAL_VTODO_COMPONENT);
     if (textProperty(todo, ICAL_UID_PROPERTY).isEmpty()) {
         reason = QStringLiteral("zadanie nie ma identyfikatora UID");
         return nullptr;
@@ -235,33 +236,34 @@ icalcomponent* theTodo(icalcomponent* calendar, QString& reason) {
 void putSubject(icalcomponent* todo, const QString& subject, int oldSubjectCategories) {
     std::vector<icalproperty*> categories = propertiesOf(todo, ICAL_CATEGORIES_PROPERTY);
     for (icalproperty* property : categories)
-        icalcomponent_remove_property(todo, property);
+        ical().icalcomponent_remove_property(todo, property);
     if (!subject.isEmpty())
-        icalcomponent_add_property(todo, icalproperty_new_categories(subject.toUtf8().constData()));
+        ical().icalcomponent_add_property(todo,
+                                          ical().icalproperty_new_categories(subject.toUtf8().constData()));
     for (size_t i = 0; i < categories.size(); ++i) {
         if (int(i) < oldSubjectCategories)
-            icalproperty_free(categories[i]);
+            ical().icalproperty_free(categories[i]);
         else
-            icalcomponent_add_property(todo, categories[i]);
+            ical().icalcomponent_add_property(todo, categories[i]);
     }
 }
 
 void putCompletion(icalcomponent* todo, const HomeworkItem& item) {
     putValue(todo, ICAL_STATUS_PROPERTY,
-             icalvalue_new_status(item.done ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
+             ical().icalvalue_new_status(item.done ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
     if (item.done && item.completed.isValid())
         putUtcTime(todo, ICAL_COMPLETED_PROPERTY, item.completed);
     else
         removeAll(todo, ICAL_COMPLETED_PROPERTY);
-    if (icalcomponent_get_first_property(todo, ICAL_PERCENTCOMPLETE_PROPERTY))
-        putValue(todo, ICAL_PERCENTCOMPLETE_PROPERTY, icalvalue_new_integer(item.done ? 100 : 0));
+    if (ical().icalcomponent_get_first_property(todo, ICAL_PERCENTCOMPLETE_PROPERTY))
+        putValue(todo, ICAL_PERCENTCOMPLETE_PROPERTY, ical().icalvalue_new_integer(item.done ? 100 : 0));
 }
 
 Component newCalendar() {
-    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(ProductId));
-    icalcomponent_add_component(calendar.get(), icalcomponent_new(ICAL_VTODO_COMPONENT));
+    Component calendar(ical().icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    ical().icalcomponent_add_property(calendar.get(), ical().icalproperty_new_version("2.0"));
+    ical().icalcomponent_add_property(calendar.get(), ical().icalproperty_new_prodid(ProductId));
+    ical().icalcomponent_add_component(calendar.get(), ical().icalcomponent_new(ICAL_VTODO_COMPONENT));
     return calendar;
 }
 
@@ -271,6 +273,12 @@ Reading read(const QByteArray& text) {
     Reading reading;
     if (withoutByteOrderMark(text).trimmed().isEmpty()) {
         reading.reason = QStringLiteral("plik jest pusty");
+        return reading;
+    }
+    try {
+        calendarLibrary();
+    } catch (const FileError& error) {
+        reading.reason = error.reason(); // a file that cannot be read without the library is left alone
         return reading;
     }
     const Component calendar = parse(text);
@@ -290,11 +298,11 @@ QByteArray write(const HomeworkItem& item, const QByteArray& original, const QDa
     TodoReading before;
     if (fresh) {
         calendar = newCalendar();
-        todo = icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT);
+        todo = ical().icalcomponent_get_first_component(calendar.get(), ICAL_VTODO_COMPONENT);
     } else {
         before = readTodo(todo);
         // What libical could not read is dropped rather than written back as its error notes.
-        icalcomponent_strip_errors(calendar.get());
+        ical().icalcomponent_strip_errors(calendar.get());
     }
     const HomeworkItem& old = before.item;
 
@@ -304,7 +312,7 @@ QByteArray write(const HomeworkItem& item, const QByteArray& original, const QDa
     if (fresh)
         putUtcTime(todo, ICAL_CREATED_PROPERTY, now);
     putUtcTime(todo, ICAL_LASTMODIFIED_PROPERTY, item.lastModified.isValid() ? item.lastModified : now);
-    putValue(todo, ICAL_SEQUENCE_PROPERTY, icalvalue_new_integer(item.sequence));
+    putValue(todo, ICAL_SEQUENCE_PROPERTY, ical().icalvalue_new_integer(item.sequence));
     if (fresh || old.summary() != item.summary())
         putText(todo, ICAL_SUMMARY_PROPERTY, item.summary());
     if (fresh || old.subject != item.subject)
@@ -321,7 +329,7 @@ QByteArray write(const HomeworkItem& item, const QByteArray& original, const QDa
     if (fresh || old.description != item.description)
         putText(todo, ICAL_DESCRIPTION_PROPERTY, item.description);
 
-    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    char* text = ical().icalcomponent_as_ical_string_r(calendar.get());
     QByteArray bytes(text);
     std::free(text);
     return bytes;

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <libical/ical.h>
+#include "homework/CalendarLibrary.h"
 
 #include "homework/HomeworkCalendarText.h"
 #include "homework/HomeworkFolder.h"
@@ -18,7 +18,7 @@ namespace {
 
 // A component as libical writes it: its lines, CR LF, folded.
 QByteArray componentText(icalcomponent* component) {
-    char* text = icalcomponent_as_ical_string_r(component);
+    char* text = ical().icalcomponent_as_ical_string_r(component);
     QByteArray bytes(text);
     std::free(text);
     return bytes;
@@ -52,23 +52,23 @@ QByteArray openHomeworkComponents(const QString& folder, const QDateTime& now) {
     QSet<QByteArray> zonesTaken;
     for (const HomeworkFile& file : open) {
         const QByteArray text = HomeworkCalendarText::write(file.item, file.text, now);
-        icalcomponent* calendar = icalparser_parse_string(text.constData());
+        icalcomponent* calendar = ical().icalparser_parse_string(text.constData());
         if (calendar == nullptr)
             continue;
-        for (icalcomponent* part = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); part;
-             part = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-            if (icalcomponent_isa(part) == ICAL_VTODO_COMPONENT) {
+        for (icalcomponent* part = ical().icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT);
+             part; part = ical().icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+            if (ical().icalcomponent_isa(part) == ICAL_VTODO_COMPONENT) {
                 todos += componentText(part);
-            } else if (icalcomponent_isa(part) == ICAL_VTIMEZONE_COMPONENT) {
-                icalproperty* id = icalcomponent_get_first_property(part, ICAL_TZID_PROPERTY);
-                const QByteArray tzid = id ? QByteArray(icalproperty_get_tzid(id)) : QByteArray();
+            } else if (ical().icalcomponent_isa(part) == ICAL_VTIMEZONE_COMPONENT) {
+                icalproperty* id = ical().icalcomponent_get_first_property(part, ICAL_TZID_PROPERTY);
+                const QByteArray tzid = id ? QByteArray(ical().icalproperty_get_tzid(id)) : QByteArray();
                 if (!zonesTaken.contains(tzid)) {
                     zonesTaken.insert(tzid);
                     zones += componentText(part);
                 }
             }
         }
-        icalcomponent_free(calendar);
+        ical().icalcomponent_free(calendar);
     }
     // The time zones before the tasks that name them, as calendar programs write them.
     return zones + todos;

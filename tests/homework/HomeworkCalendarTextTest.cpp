@@ -6,6 +6,7 @@
 #include <libical/ical.h>
 
 #include "HomeworkTestSupport.h"
+#include "homework/CalendarLibrary.h"
 #include "homework/HomeworkCalendarText.h"
 
 namespace {
@@ -313,4 +314,21 @@ TEST(HomeworkCalendarText, TextThatIsNoItemSaysWhy) {
         EXPECT_FALSE(reading.isItem);
         EXPECT_EQ(reading.reason, QString::fromUtf8(test.reason));
     }
+}
+
+// libical is loaded by its name at the first homework file: the build's library has every function the
+// homework calls, and a library that lacks them is refused with the first one missing named.
+TEST(HomeworkCalendarText, TheCalendarLibraryIsLoadedByItsNameWithEveryFunction) {
+    CalendarLibrary notLibical;
+    QString problem;
+    EXPECT_FALSE(loadCalendarLibrary("libz.so.1", notLibical, problem));
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("w bibliotece kalendarzy libz.so.1 nie ma funkcji ical")))
+        << problem.toStdString();
+
+    const CalendarLibrary& loaded = calendarLibrary();
+#define EXPECT_FOUND(name) EXPECT_NE(loaded.name, nullptr) << #name;
+    VARDEL_CALENDAR_FUNCTIONS(EXPECT_FOUND)
+#undef EXPECT_FOUND
+    // The very functions of the library the tests link.
+    EXPECT_EQ(loaded.icalcomponent_new, &icalcomponent_new);
 }
