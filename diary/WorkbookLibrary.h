@@ -28,14 +28,10 @@
     F(worksheet_set_column)                                                                                  \
     F(lxw_strerror)
 
+// The workbook writer's functions; loadWorkbookLibrary takes any library name (for the tests),
+// workbookLibrary is the build's own library, loaded at the first workbook and kept.
 struct WorkbookLibrary {
     VARDEL_WORKBOOK_FUNCTIONS(VARDEL_LIBRARY_FUNCTION_POINTER)
 };
-
-// Loads the library of the name `libraryName` and finds every function of it; false with the reason
-// (Polish, with the system's words) in `problem` when it cannot.
 bool loadWorkbookLibrary(const char* libraryName, WorkbookLibrary& into, QString& problem);
-
-// The functions of the library this build was made with, loaded once. Throws FileError with the
-// reason when the library cannot be loaded.
 const WorkbookLibrary& workbookLibrary();

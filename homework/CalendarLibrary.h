@@ -54,16 +54,12 @@
     F(icalvalue_new_status)                                                                                  \
     F(icalvalue_new_text)
 
+// libical's functions: loadCalendarLibrary loads a library of the name given (as loadFunctions does,
+// platform/SharedLibrary.h), calendarLibrary the build's own, once (functionsLoadedOnce).
 struct CalendarLibrary {
     VARDEL_CALENDAR_FUNCTIONS(VARDEL_LIBRARY_FUNCTION_POINTER)
 };
-
-// Loads the library of the name `libraryName` and finds every function of it; false with the reason
-// (Polish, with the system's words) in `problem` when it cannot.
 bool loadCalendarLibrary(const char* libraryName, CalendarLibrary& into, QString& problem);
-
-// The functions of the library this build was made with, loaded once. Throws FileError with the
-// reason when the library cannot be loaded.
 const CalendarLibrary& calendarLibrary();
 
 // The same, as the homework's code calls it: ical().icalcomponent_new(...).

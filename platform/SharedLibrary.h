@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include <QString>
 
@@ -19,11 +20,24 @@ bool loadLibraryFunctions(const char* libraryName, const char* const* names, voi
 
 // For a struct of function pointers declared from a list `F(name) F(name) ...` of the library's
 // functions (each pointer named as its function and typed by its declaration): the names, and the
-// pointers filled from the addresses found.
+// pointers.
 #define VARDEL_LIBRARY_FUNCTION_NAME(name) #name,
 #define VARDEL_LIBRARY_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
 #define VARDEL_LIBRARY_FUNCTION_SET(name)                                                                    \
     into.name = reinterpret_cast<decltype(into.name)>(addresses[next++]);
+
+// The same for a struct of function pointers (VARDEL_LIBRARY_FUNCTION_POINTER), one a name of `names`
+// and in their order: `into` filled when every function is found.
+template <typename Functions, std::size_t Count>
+bool loadFunctions(const char* libraryName, const char* const (&names)[Count], const QString& kind,
+                   Functions& into, QString& problem) {
+    static_assert(sizeof(Functions) == Count * sizeof(void*), "one pointer a function name");
+    void* addresses[Count] = {};
+    if (!loadLibraryFunctions(libraryName, names, addresses, Count, kind, problem))
+        return false;
+    std::memcpy(static_cast<void*>(&into), addresses, sizeof into);
+    return true;
+}
 
 // The functions of `libraryName`, found by `load` the first time they are asked for and kept for the
 // program's life. Throws FileError with the reason when they cannot be loaded.
