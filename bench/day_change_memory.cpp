@@ -11,8 +11,7 @@
 #include <QCalendarWidget>
 
 #include "bench/BenchFolder.h"
-#include "controls/FlatStyle.h"
-#include "controls/ProgramStyle.h"
+#include "support/ProgramLookApplication.h"
 #include "ui/MainWindowHarness.h"
 
 namespace {
@@ -29,10 +28,7 @@ long residentKilobytes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ProgramStyle::apply();
-    QApplication::setFont(FlatStyle::programFont());
+    ProgramLookApplication app(argc, argv);
     const int changes = argc > 1 ? std::atoi(argv[1]) : 10000;
 
     MainWindowHarness h;

@@ -63,27 +63,29 @@ void BM_SchoolYearAveragesOfFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_SchoolYearAveragesOfFullTable)->Unit(benchmark::kMillisecond);
 
-void BM_WriteFullDiaryFile(benchmark::State& state) {
+// A full table and the file dane.ekd of a temporary folder, written from it once.
+struct FullDiaryFile {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("dane.ekd"));
     DiaryTable table;
-    fillTable(table);
-    for (auto _ : state)
+    FullDiaryFile() {
+        fillTable(table);
         WriteDiaryFile(path, table, DiaryTable::SlotCount);
+    }
+};
+
+void BM_WriteFullDiaryFile(benchmark::State& state) {
+    FullDiaryFile diary;
+    for (auto _ : state)
+        WriteDiaryFile(diary.path, diary.table, DiaryTable::SlotCount);
 }
 BENCHMARK(BM_WriteFullDiaryFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFullDiaryFile(benchmark::State& state) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("dane.ekd"));
-    {
-        DiaryTable table;
-        fillTable(table);
-        WriteDiaryFile(path, table, DiaryTable::SlotCount);
-    }
+    const FullDiaryFile diary;
     for (auto _ : state) {
         DiaryTable table;
-        benchmark::DoNotOptimize(ReadDiaryFile(path, table));
+        benchmark::DoNotOptimize(ReadDiaryFile(diary.path, table));
     }
 }
 BENCHMARK(BM_ReadFullDiaryFile)->Unit(benchmark::kMillisecond);

@@ -18,14 +18,13 @@
 #include "controls/FlatButton.h"
 #include "controls/FlatEdit.h"
 #include "controls/FlatPanel.h"
-#include "controls/FlatStyle.h"
-#include "controls/ProgramStyle.h"
 #include "diary/DiaryStats.h"
 #include "diary/TestsCalendar.h"
 #include "forms/statistics/AveragesCount.h"
 #include "homework/TestsMirror.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFiles.h"
+#include "support/ProgramLookApplication.h"
 #include "support/TestFiles.h"
 #include "ui/MainWindowHarness.h"
 
@@ -214,10 +213,7 @@ BENCHMARK(BM_CreateTheFiveWindows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ProgramStyle::apply();
-    QApplication::setFont(FlatStyle::programFont());
+    ProgramLookApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,16 +18,35 @@ QString dayMonthYear(QDate date, QString (*monthName)(int)) {
     return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date.month())).arg(date.year());
 }
 
+// Each month as a caption names it and as a date in a sentence does ("5 września").
+struct MonthNames {
+    QString name;
+    QString genitive;
+};
+
+const MonthNames& monthNames(int month) {
+    static const MonthNames none;
+    static const std::array<MonthNames, 12> months = {{
+        {QStringLiteral("styczeń"), QStringLiteral("stycznia")},
+        {QStringLiteral("luty"), QStringLiteral("lutego")},
+        {QStringLiteral("marzec"), QStringLiteral("marca")},
+        {QStringLiteral("kwiecień"), QStringLiteral("kwietnia")},
+        {QStringLiteral("maj"), QStringLiteral("maja")},
+        {QStringLiteral("czerwiec"), QStringLiteral("czerwca")},
+        {QStringLiteral("lipiec"), QStringLiteral("lipca")},
+        {QStringLiteral("sierpień"), QStringLiteral("sierpnia")},
+        {QStringLiteral("wrzesień"), QStringLiteral("września")},
+        {QStringLiteral("październik"), QStringLiteral("października")},
+        {QStringLiteral("listopad"), QStringLiteral("listopada")},
+        {QStringLiteral("grudzień"), QStringLiteral("grudnia")},
+    }};
+    return month < 1 || month > 12 ? none : months[std::size_t(month - 1)];
+}
+
 } // namespace
 
 QString polishMonthName(int month) {
-    static const std::array<QString, 12> months = {
-        QStringLiteral("styczeń"),     QStringLiteral("luty"),     QStringLiteral("marzec"),
-        QStringLiteral("kwiecień"),    QStringLiteral("maj"),      QStringLiteral("czerwiec"),
-        QStringLiteral("lipiec"),      QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
-        QStringLiteral("październik"), QStringLiteral("listopad"), QStringLiteral("grudzień"),
-    };
-    return nameOf(months, month);
+    return monthNames(month).name;
 }
 
 QString polishDateCaption(QDate date) {
@@ -35,13 +54,7 @@ QString polishDateCaption(QDate date) {
 }
 
 QString polishMonthGenitive(int month) {
-    static const std::array<QString, 12> months = {
-        QStringLiteral("stycznia"),     QStringLiteral("lutego"),    QStringLiteral("marca"),
-        QStringLiteral("kwietnia"),     QStringLiteral("maja"),      QStringLiteral("czerwca"),
-        QStringLiteral("lipca"),        QStringLiteral("sierpnia"),  QStringLiteral("września"),
-        QStringLiteral("października"), QStringLiteral("listopada"), QStringLiteral("grudnia"),
-    };
-    return nameOf(months, month);
+    return monthNames(month).genitive;
 }
 
 QString polishDateInText(QDate date) {

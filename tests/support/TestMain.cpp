@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
-#include "controls/FlatStyle.h"
-#include "controls/ProgramStyle.h"
+#include "support/ProgramLookApplication.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ProgramStyle::apply();
-    QApplication::setFont(FlatStyle::programFont());
+    ProgramLookApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
