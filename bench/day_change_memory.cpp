@@ -28,7 +28,7 @@ long residentKilobytes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    ProgramLookApplication app(argc, argv);
+    ProgramLookApplication app(argc, argv, ProgramLookApplication::Platform::Offscreen);
     const int changes = argc > 1 ? std::atoi(argv[1]) : 10000;
 
     MainWindowHarness h;

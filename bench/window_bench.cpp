@@ -213,7 +213,7 @@ BENCHMARK(BM_CreateTheFiveWindows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    ProgramLookApplication app(argc, argv);
+    ProgramLookApplication app(argc, argv, ProgramLookApplication::Platform::Offscreen);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
