@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -10,9 +11,36 @@
 
 namespace {
 
-// The calendar is written into a std::string, whose appends are plain copies: a full diary's export
-// makes tens of thousands of them. It becomes the QByteArray the callers take once, at the end.
-using Text = std::string;
+// The calendar's bytes, appended by plain copies into room reserved ahead: a full diary's export makes
+// tens of thousands of appends, and QByteArray's own append takes the general path of an insert each
+// time. The bytes are the QByteArray the callers take, never copied again.
+class Text {
+public:
+    Text() = default;
+    explicit Text(std::string_view text) { *this += text; }
+
+    void reserve(std::size_t size) { m_bytes.reserve(qsizetype(size)); }
+    void clear() { m_bytes.resize(0); }
+    std::size_t size() const { return std::size_t(m_bytes.size()); }
+    operator std::string_view() const { return {m_bytes.constData(), size()}; }
+    QByteArray take() { return std::move(m_bytes); }
+
+    Text& operator+=(std::string_view text) {
+        if (!text.empty()) {
+            const qsizetype at = m_bytes.size();
+            m_bytes.resize(at + qsizetype(text.size()));
+            std::memcpy(m_bytes.data() + at, text.data(), text.size());
+        }
+        return *this;
+    }
+    Text& operator+=(char c) { return *this += std::string_view(&c, 1); }
+    void appendPart(std::string_view text, std::size_t from, std::size_t count = std::string_view::npos) {
+        *this += text.substr(from, count);
+    }
+
+private:
+    QByteArray m_bytes;
+};
 
 constexpr int LineOctets = 75;
 constexpr std::string_view LineEnd = "\r\n";
@@ -48,13 +76,13 @@ void appendLine(Text& out, std::string_view utf8) {
         std::size_t cut = from + room;
         while (cut > from && isUtf8Continuation(utf8[cut]))
             --cut;
-        out.append(utf8, from, cut - from);
+        out.appendPart(utf8, from, cut - from);
         out += LineEnd;
         out += ' ';
         from = cut;
         room = LineOctets - 1;
     }
-    out.append(utf8, from);
+    out.appendPart(utf8, from);
     out += LineEnd;
 }
 
@@ -126,10 +154,6 @@ void appendCalendarStart(Text& out) {
 
 void appendCalendarEnd(Text& out) {
     appendLine(out, "END:VCALENDAR");
-}
-
-QByteArray toByteArray(const Text& out) {
-    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 // The one writer of a test's event, for the whole export and for a calendar of one event alone: the
@@ -204,9 +228,9 @@ QByteArray testsCalendar(const std::vector<DiaryStats::DiaryDay>& days, const QD
             writer.append(out, f, subject);
         }
     }
-    out.append(furtherComponents.constData(), std::size_t(furtherComponents.size()));
+    out += std::string_view(furtherComponents.constData(), std::size_t(furtherComponents.size()));
     appendCalendarEnd(out);
-    return toByteArray(out);
+    return out.take();
 }
 
 QByteArray testEventCalendar(QDate date, DiaryField field, const QString& subject, const QDateTime& stamp,
@@ -222,7 +246,7 @@ QByteArray testEventCalendar(QDate date, DiaryField field, const QString& subjec
     writer.startDay(date);
     writer.append(out, *f, trimmed);
     appendCalendarEnd(out);
-    return toByteArray(out);
+    return out.take();
 }
 
 QString testEventUid(QDate date, DiaryField field) {
@@ -231,7 +255,8 @@ QString testEventUid(QDate date, DiaryField field) {
         return {};
     Text uid(DateDigits(date).view());
     uid += f->uidName;
-    return QString::fromLatin1(uid.data(), qsizetype(uid.size()));
+    const std::string_view bytes = uid;
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
 bool readTestEventUid(QStringView uid, QDate& date, DiaryField& field) {
