@@ -81,6 +81,9 @@ void BM_RawAtomicWriteOfAFullDiary(benchmark::State& state) {
     const QByteArray bytes(qsizetype(DiaryTable::SlotCount) * TDiaryEntry::Size, 'x');
     for (auto _ : state)
         replaceFileAtomically(path, [&](QIODevice& out) { writeAllBytes(out, bytes); });
+    // The time of one write, under the day change's counter: the benches of a day change report alike.
+    state.counters["per_day_change"] =
+        benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RawAtomicWriteOfAFullDiary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
