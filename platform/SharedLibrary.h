@@ -23,8 +23,6 @@ bool loadLibraryFunctions(const char* libraryName, const char* const* names, voi
 // pointers.
 #define VARDEL_LIBRARY_FUNCTION_NAME(name) #name,
 #define VARDEL_LIBRARY_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
-#define VARDEL_LIBRARY_FUNCTION_SET(name)                                                                    \
-    into.name = reinterpret_cast<decltype(into.name)>(addresses[next++]);
 
 // The same for a struct of function pointers (VARDEL_LIBRARY_FUNCTION_POINTER), one a name of `names`
 // and in their order: `into` filled when every function is found.
