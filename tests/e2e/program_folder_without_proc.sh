@@ -13,8 +13,9 @@ write_diary "$PROGRAM/dane.ekd" "$(date +%Y-%m-%d)|Matematyka||" "$(date -d '+1 
 headless "$PROGRAM/Vardel" --export-ics "$work/with-proc.ics" || fail "the export with /proc failed"
 
 # A sanitizer build's leak check needs /proc (its own options too are read from there), so it cannot
-# run without it: the release build's run of this script is the one that counts.
-if grep -q __asan_init "$PROGRAM/Vardel"; then
+# run without it: the release build's run of this script is the one that counts. (Vardel itself, the
+# launcher, is never built with the sanitizers; the command-line program it starts is.)
+if grep -q __asan_init "$PROGRAM/vardel-commands"; then
     echo "not run: a sanitizer build cannot run without /proc"
     exit 0
 fi
