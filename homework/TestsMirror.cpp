@@ -101,24 +101,24 @@ TestsMirror::Report TestsMirror::syncAll(const std::vector<DiaryStats::DiaryDay>
     beginSync();
     Report report;
 
-    // The days whose tests the folder is to hold, and the names of their files. Each event is made
-    // only when its file is compared, one at a time: a whole diary's events at once would take
-    // megabytes that the heap keeps after they are freed.
-    std::vector<const DiaryStats::DiaryDay*> daysWithTests;
+    // Each event is made only when its file is compared, one at a time: a whole diary's events at once
+    // would take megabytes that the heap keeps after they are freed. The files of the tests that are
+    // gone are deleted after, once the names the folder is to hold are known.
     QSet<QString> wanted;
     QSet<QDate> daysSeen;
     for (const DiaryStats::DiaryDay& day : days) {
         if (day.entry == nullptr || !day.date.isValid() || daysSeen.contains(day.date))
             continue;
         daysSeen.insert(day.date);
-        bool hasTest = false;
-        for (DiaryField field : TestFields)
-            if (!day.entry->text(field).trimmed().isEmpty()) {
-                wanted.insert(fileNameOf(day.date, field));
-                hasTest = true;
-            }
-        if (hasTest)
-            daysWithTests.push_back(&day);
+        for (DiaryField field : TestFields) {
+            const QByteArray event =
+                testEventCalendar(day.date, field, day.entry->text(field), m_stamp, m_alarmHour);
+            if (event.isEmpty())
+                continue;
+            const QString name = fileNameOf(day.date, field);
+            wanted.insert(name);
+            syncFile(name, event, report);
+        }
     }
 
     std::filesystem::directory_iterator names;
@@ -136,13 +136,6 @@ TestsMirror::Report TestsMirror::syncAll(const std::vector<DiaryStats::DiaryDay>
         else if (!wanted.contains(name))
             syncFile(name, QByteArray(), report);
     }
-    for (const DiaryStats::DiaryDay* day : daysWithTests)
-        for (DiaryField field : TestFields) {
-            const QByteArray event =
-                testEventCalendar(day->date, field, day->entry->text(field), m_stamp, m_alarmHour);
-            if (!event.isEmpty())
-                syncFile(fileNameOf(day->date, field), event, report);
-        }
 
     std::sort(report.leftAlone.begin(), report.leftAlone.end(),
               [](const LeftAloneFile& a, const LeftAloneFile& b) { return a.fileName < b.fileName; });
